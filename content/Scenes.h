@@ -1,0 +1,19 @@
+#pragma once
+// The game's scenes, registered in build order: the menu at 0, the driving scene at 1, the effects
+// preview at 2.
+
+#include <string_view>
+
+namespace engine {
+class SceneManager;
+}
+
+namespace content {
+
+inline constexpr std::string_view MenuScene = "Garage Car New";
+inline constexpr std::string_view DrivingScene = "CarParking";
+inline constexpr std::string_view EffectsPreviewScene = "Effects Preview";
+
+void registerScenes(engine::SceneManager& scenes);
+
+}  // namespace content

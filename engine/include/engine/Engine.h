@@ -1,0 +1,115 @@
+#pragma once
+// The engine: the clock, the world of scene objects, the routine scheduler, the scenes and the
+// preference store, and the systems (physics, audio, rendering, ...) plugged in by the application.
+// One engine runs at a time; `Engine::current()` is it, and the facades below reach it.
+//
+// A frame: clock, pending starts, fixed steps (components' fixedUpdate, then each system's fixed step,
+// which delivers physics events), pending starts, systems' pre-update (input), update, routines
+// resumed, late update, systems' render, deferred destruction, scene change.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void fixedStep(double /*dt*/) {}
+    virtual void beforeUpdate() {}
+    virtual void render() {}
+    // Before the old scene's objects are destroyed on a scene change.
+    virtual void sceneUnloading() {}
+};
+
+struct EngineConfig {
+    std::unique_ptr<ClockSource> clockSource;  // default: the monotonic clock
+    // Folder of prefs.sqlite and engine.log; empty keeps the store in memory and logs to stderr only.
+    std::filesystem::path dataDir;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool running();
+
+    Clock& clock() { return clock_; }
+    World& world() { return world_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+    void removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+    void runFrame();
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) runFrame();
+    }
+
+    // Asked by the game (quit button) or the platform (window closed); the loop ends after the frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Delivers the application-quit callback to every component; called once by the loop on exit.
+    void shutdown();
+
+private:
+    std::filesystem::path dataDir_;
+    Clock clock_;
+    RoutineScheduler routines_;
+    World world_;
+    SceneManager scenes_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::vector<EngineSystem*> systems_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Facades over the current engine, for game code.
+namespace Time {
+double deltaTime();
+double unscaledDeltaTime();
+double time();
+double realtimeSinceStartup();
+double fixedDeltaTime();
+double timeScale();
+void setTimeScale(double scale);
+uint64_t frameCount();
+}  // namespace Time
+
+namespace Prefs {
+int32_t getInt(std::string_view key, int32_t defaultValue);
+int32_t getInt(std::string_view key);
+void setInt(std::string_view key, int32_t value);
+std::string getString(std::string_view key, std::string_view defaultValue);
+std::string getString(std::string_view key);
+void setString(std::string_view key, std::string_view value);
+bool hasKey(std::string_view key);
+}  // namespace Prefs
+
+namespace Scenes {
+bool load(std::string_view name);
+bool load(int buildIndex);
+void reload();
+std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
+std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
+const std::string& activeName();
+int activeIndex();
+}  // namespace Scenes
+
+}  // namespace engine

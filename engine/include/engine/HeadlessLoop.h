@@ -1,0 +1,19 @@
+#pragma once
+// The loop without a window or audio device: frames at a fixed step of simulated real time, as fast
+// as the machine runs them. With a script, the script drives the frames; without one, the loop runs
+// for a given stretch of simulated time.
+
+#include <filesystem>
+
+namespace engine {
+
+class Engine;
+class ScriptRunner;
+
+// Returns the exit status: the script's, or 0. Delivers the application-quit callbacks at the end.
+int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript);
+
+// The per-user folder for saved state (SDL's preference path), or the working folder if there is none.
+std::filesystem::path defaultDataDir();
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The engine log: plain lines at two levels, ordinary and error, written to stderr and, once the data
+// folder is known, appended to its engine.log. Error lines carry the prefix "error: " so a reader (or a
+// check) can tell them apart.
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class Log {
+public:
+    static void info(std::string_view line);
+    static void error(std::string_view line);
+
+    // Appends to `file` from now on (and keeps stderr). Returns false if it cannot be opened.
+    static bool openFile(const std::filesystem::path& file);
+    static void closeFile();
+    static void setEchoToStderr(bool echo);
+
+    // Observers of every line (tests, the script runner's checks). Returns an id for removeListener.
+    using Listener = std::function<void(bool isError, std::string_view line)>;
+    static int addListener(Listener listener);
+    static void removeListener(int id);
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    bool echo = true;
+    int nextListener = 1;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+void write(bool isError, std::string_view line) {
+    LogState& s = state();
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    {
+        std::lock_guard lock(s.mutex);
+        std::string text = isError ? "error: " : "";
+        text.append(line);
+        text.push_back('\n');
+        if (s.echo) std::fwrite(text.data(), 1, text.size(), stderr);
+        if (s.file) {
+            std::fwrite(text.data(), 1, text.size(), s.file);
+            std::fflush(s.file);
+        }
+        listeners = s.listeners;
+    }
+    // Outside the lock, so a listener may log or remove itself.
+    for (auto& [id, listener] : listeners) listener(isError, line);
+}
+}  // namespace
+
+void Log::info(std::string_view line) { write(false, line); }
+void Log::error(std::string_view line) { write(true, line); }
+
+bool Log::openFile(const std::filesystem::path& file) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = std::fopen(file.c_str(), "a");
+    return s.file != nullptr;
+}
+
+void Log::closeFile() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+}
+
+void Log::setEchoToStderr(bool echo) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
+}
+
+int Log::addListener(Listener listener) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    const int id = s.nextListener++;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::removeListener(int id) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+# Shared by the whole-program tests: $GAME is the game, $HERE the folder of the test scripts.
+set -euo pipefail
+GAME=$1
+HERE=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# Runs the game; sets STATUS, OUT (stdout) and ERR (stderr).
+run_game() {
+  set +e
+  "$GAME" "$@" >"$WORK/out" 2>"$WORK/err"
+  STATUS=$?
+  set -e
+  OUT=$(cat "$WORK/out")
+  ERR=$(cat "$WORK/err")
+}
+expect_status() { [[ $STATUS -eq $1 ]] || fail "exit status $STATUS, expected $1; stderr: $ERR"; }
