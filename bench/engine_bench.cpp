@@ -21,11 +21,8 @@ void BM_DurablePreferenceWrite(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_DurablePreferenceWrite)->Unit(benchmark::kMicrosecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-})->Repetitions(5);
+// Repetitions give the median, which the budget is set on.
+BENCHMARK(BM_DurablePreferenceWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class Waiter : public engine::Behaviour<Waiter> {
 public:
