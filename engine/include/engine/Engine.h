@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Analytics.h"
 #include "engine/Clock.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineScheduler.h"
@@ -67,6 +68,10 @@ public:
     // Delivers the application-quit callback to every component; called once by the loop on exit.
     void shutdown();
 
+    // Every analytics event of this run, in order (tests and scripted checks read them).
+    const std::vector<AnalyticsRecord>& analyticsEvents() const { return analyticsEvents_; }
+    void recordAnalyticsEvent(const AnalyticsRecord& record) { analyticsEvents_.push_back(record); }
+
 private:
     std::filesystem::path dataDir_;
     Clock clock_;
@@ -75,6 +80,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::vector<EngineSystem*> systems_;
+    std::vector<AnalyticsRecord> analyticsEvents_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     Engine* previous_ = nullptr;
