@@ -7,13 +7,25 @@
 #include <optional>
 #include <string>
 
+#include "CourseCommand.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
+#include "driving/DrivingScriptCommands.h"
+#include "audio/Clips.h"
+#include "engine/Application.h"
+#include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessLoop.h"
+#include "engine/InputScriptCommands.h"
+#include "engine/InputSystem.h"
 #include "engine/Log.h"
+#include "engine/OffscreenGraphics.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/Screenshot.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
+#include "engine/ui/UiScriptCommands.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -42,30 +54,58 @@ std::optional<int> sceneIndex(const engine::SceneManager& scenes, const std::str
 }
 
 int runGame(const Options& options) {
+    // The window comes first: a windowed engine runs on the real clock, a headless one on a fixed step.
+    engine::Application window;
+    bool windowed = false;
+    if (!options.headless) {
+        std::string why;
+        windowed = window.open(engine::WindowConfig{}, why);
+        if (!windowed) std::printf("stunthaul: no display to open a window on (%s); running headless\n", why.c_str());
+    }
+    // Headless runs draw only for a screenshot, on an offscreen context made at the first one.
+    engine::OffscreenGraphics offscreen;
+    engine::FrameSource& frames = windowed ? static_cast<engine::FrameSource&>(window) : offscreen;
+
     engine::ScriptRunner script;
+    engine::addInputScriptCommands(script);
+    engine::addUiScriptCommands(script);
+    addDrivingScriptCommands(script);
+    engine::addRenderScriptCommands(script, frames);
     std::string error;
     if (!options.script.empty() && !script.load(options.script, error)) return fail(error);
 
+    // Declared before the engine so that it outlives the engine's components.
+    engine::AudioSystem audio;
     engine::EngineConfig config;
     config.dataDir = options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
-    config.clockSource = std::make_unique<engine::FixedStepClockSource>(options.fixedDt);
+    if (!windowed) config.clockSource = std::make_unique<engine::FixedStepClockSource>(options.fixedDt);
     engine::Engine engine(std::move(config));
+    // Input samples first in each frame, then the UI routes what it sampled.
+    engine::InputSystem input(engine);
+    engine::PhysicsSystem physics(engine);
+    engine::ui::UiSystem ui(engine);
+    if (windowed) audio.open();
+    engine.addSystem(audio);
     content::registerScenes(engine.scenes());
 
     const auto start = sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
+    frames.setUiLayer(&ui);
 
-    if (!options.headless)
-        engine::Log::info("this build has no window yet; running headless");
     // The script's set-pref lines at its top set up the saved state the first scene reads.
     if (!options.script.empty()) script.applyPrelude(engine);
     engine.scenes().loadNow(*start);
-    return engine::runHeadless(engine, options.script.empty() ? nullptr : &script, kHeadlessRunSeconds);
+    const engine::ScriptRunner* steps = options.script.empty() ? nullptr : &script;
+    const int status = windowed ? window.run(engine, steps) : engine::runHeadless(engine, steps, kHeadlessRunSeconds);
+    frames.setUiLayer(nullptr);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The sounds are made on a worker while the window opens.
+    content::audio::startMakingClips();
     CLI::App app{"Stunt Haul, a truck stunt-driving game", "stunthaul"};
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window or audio, at a fixed step");
@@ -78,6 +118,9 @@ int main(int argc, char** argv) {
     std::string prefsDir;
     CLI::App* prefs = app.add_subcommand("prefs", "Print the saved player state of a data folder");
     prefs->add_option("DIR", prefsDir, "Data folder")->required();
+    int courseLevel = 0;
+    CLI::App* course = app.add_subcommand("course", "Print the course of a level as JSON");
+    course->add_option("N", courseLevel, "Level number")->required();
 
     try {
         app.parse(argc, argv);
@@ -89,5 +132,6 @@ int main(int argc, char** argv) {
         return fail(e.what());
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
+    if (course->parsed()) return printCourse(courseLevel, std::cout);
     return runGame(options);
 }

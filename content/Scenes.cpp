@@ -4,6 +4,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "driving/DrivingScene.h"
 
 namespace content {
 
@@ -19,7 +20,7 @@ engine::SceneDefinition placeholder(std::string_view name) {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene(placeholder(MenuScene));
-    scenes.registerScene(placeholder(DrivingScene));
+    scenes.registerScene({std::string(DrivingScene), prepareDrivingScene, buildDrivingScene});
     scenes.registerScene(placeholder(EffectsPreviewScene));
 }
 

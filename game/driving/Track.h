@@ -3,11 +3,18 @@
 // piece), its exit object, and its direction code. No behaviour of its own.
 
 #include "driving/CheckTrack.h"
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/MathTypes.h"
 
 class Track : public engine::Behaviour<Track> {
 public:
     engine::Ref<engine::GameObject> startpoint;
     engine::Ref<engine::GameObject> endpoint;
     CheckTrack val = CheckTrack::straight;
+    // The way along the piece's road from its entry to its exit, in the piece's own frame, with the
+    // speed to drive each stretch at (the autopilot follows it).
+    std::vector<engine::Vec3> guide;
+    std::vector<float> guideSpeeds;
 };

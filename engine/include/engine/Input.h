@@ -45,13 +45,16 @@ bool getKey(Key key);
 bool getKeyDown(Key key);  // pressed this frame
 bool getKeyUp(Key key);    // released this frame
 
-// Mouse button 0 = left, as the first touch.
+// Mouse button 0 = left, which is the touch of id 0 (also on touch screens); 1 = right, 2 = middle.
 bool getMouseButton(int button);
 bool getMouseButtonDown(int button);
 bool getMouseButtonUp(int button);
+// The pointer (the mouse, or the touch of id 0) in window pixels, top-left origin like touches.
 Vec2 mousePosition();
 
-// The accelerometer in g (x right, y up, z out of the screen); on desktop a keyboard stand-in tilts it.
+// The accelerometer in g (x right, y up, z out of the screen), measuring gravity: a phone lying screen
+// up reads (0, 0, -1), lowering its right edge makes x positive. Without a sensor (desktop) the
+// keyboard stands in: Left/Right (or A/D) lower the left/right edge by 30 degrees.
 Vec3 acceleration();
 
 // Injection used by the script runner and tests: the same path as platform events. Positions in window
@@ -60,6 +63,11 @@ void injectTouchDown(int fingerId, Vec2 position);
 void injectTouchMove(int fingerId, Vec2 position);
 void injectTouchUp(int fingerId, Vec2 position);
 void injectKey(Key key, bool down);
+
+// The window's size in the pixels that touch and mouse positions use; 1280x720 until the window loop
+// sets it (headless runs keep the default).
+void setWindowSize(int width, int height);
+glm::ivec2 windowSize();
 
 }  // namespace Input
 

@@ -1,0 +1,29 @@
+#pragma once
+// Builds a course as a template (outside the live scene) posed so that its own origin sits at the start
+// pose; GameManager copies it when the level starts. The tree:
+//   <course name>            CourseGuide (the guide path in world coordinates)
+//     Start revive point      where a crash before the first checkpoint puts the truck
+//     Scenery                 every static piece as one mesh and one triangle-mesh collider
+//     Checkpoint N            trigger + reviveTriggerPoint; first child = its revive point
+//     Finish line             trigger + FinishLine (the arch is scenery)
+//     Obstacle N / Water N    solid hazards with `obstacles`, animated ones with an Animator
+//     Seesaw N                a kinematic plank with Seesaw
+//     Load N                  a crate on the truck's bed (`obstacles` with isLoadedObs)
+
+#include "courses/CourseData.h"
+#include "engine/MathTypes.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// A revive point stands this far above the road, so any truck drops onto its wheels.
+inline constexpr float kReviveHeight = 0.7f;
+
+engine::GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, const engine::Vec3& startPosition,
+                                        float startHeading);
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// The static look of a course: roads with kerbs and lane marks, ramps, bridges on pillars, plank runs,
+// blocks, containers, guard walls, the checkpoint gates, the finish arch and the frames that carry the
+// hammers and seesaws, sculpted into one mesh in the course's frame. Everything in it is solid.
+
+#include "courses/CourseData.h"
+#include "courses/CourseSculpt.h"
+
+namespace content {
+
+// Drivable tops sit this far above their stated height, clear of the ground plane's surface.
+inline constexpr float kSurfaceLift = 0.03f;
+
+void sculptScenery(const CourseData& course, CourseSculpt& sculpt);
+
+}  // namespace content

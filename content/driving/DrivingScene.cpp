@@ -1,0 +1,157 @@
+#include "driving/DrivingScene.h"
+
+#include <memory>
+#include <string>
+
+#include "driving/CameraController.h"
+#include "FollowCamera.h"
+#include "MeshKit.h"
+#include "audio/Clips.h"
+#include "driving/CourseTemplates.h"
+#include "driving/DrivingUi.h"
+#include "driving/GameManager.h"
+#include "driving/InputManager.h"
+#include "driving/LevelGenerator.h"
+#include "driving/TrackPieces.h"
+#include "driving/UIController.h"
+#include "driving/reviveManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/DirectionalLight.h"
+#include "engine/Environment.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "profile/SoundManager.h"
+#include "trucks/TruckCatalog.h"
+#include "trucks/TruckTemplate.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kGroundSize = 2400.0f;
+
+void buildWorld(engine::World& world) {
+    engine::EnvironmentSettings sky;
+    sky.fogStart = 160.0f;
+    sky.fogEnd = 900.0f;
+    world.createObject("Environment").addComponent<engine::Environment>(sky);
+    GameObject& sun = world.createObject("Sun");
+    sun.transform().setEulerAngles({48, 35, 0});
+    auto& light = sun.addComponent<engine::DirectionalLight>();
+    light.shadowDistance = 80.0f;
+
+    // The ground everywhere: grass, tagged so that a load touching it fails the level.
+    GameObject& ground = world.createObject("Ground");
+    ground.setTag("ground");
+    engine::Mesh grass = engine::Mesh::plane(kGroundSize, kGroundSize, 1);
+    grass.setColor({0.45f, 0.72f, 0.33f, 1.0f});
+    ground.addComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(grass), engine::Material{});
+    auto& floor = ground.addComponent<engine::BoxCollider>();
+    floor.setCenter({0, -0.5f, 0});
+    floor.setSize({kGroundSize, 1, kGroundSize});
+
+    // Hills on the horizon, far outside every course, so the world does not end at the fog.
+    MeshKit hills;
+    for (int i = 0; i < 36; ++i) {
+        const float angle = glm::radians(i * 10.0f);
+        const float radius = 700.0f + 60.0f * std::sin(i * 1.7f);
+        const float height = 40.0f + 25.0f * std::sin(i * 2.3f + 1.0f);
+        const Vec3 at(radius * std::sin(angle), height / 2 - 2, radius * std::cos(angle));
+        hills.wedge(at, {160, height, 90}, {0.36f + 0.04f * std::sin(i * 3.1f), 0.6f, 0.32f}, {0, glm::degrees(angle) + 180, 0});
+    }
+    GameObject& horizon = world.createObject("Hills");
+    auto& hillRenderer = horizon.addComponent<engine::MeshRenderer>(hills.mesh(), engine::Material{});
+    hillRenderer.castShadows = false;
+}
+
+void buildSounds(engine::World& world) {
+    const audio::GameClips& clips = audio::gameClips();
+    auto& sounds = world.createObject("SoundManager").addComponent<SoundManager>();
+    GameObject& music = world.createObject("bfxSound");
+    auto& musicSource = music.addComponent<engine::AudioSource>(clips.music);
+    musicSource.setLoop(true);
+    musicSource.setPlayOnAwake(true);
+    musicSource.setVolume(0.45f);
+    GameObject& click = world.createObject("clickSound");
+    click.addComponent<engine::AudioSource>(clips.click);
+    GameObject& effects = world.createObject("sfxSound");
+    auto& hum = effects.addComponent<engine::AudioSource>(clips.engineHum);
+    hum.setLoop(true);
+    hum.setPlayOnAwake(true);
+    hum.setVolume(0.25f);
+    GameObject& crash = world.createObject("carImpact");
+    crash.addComponent<engine::AudioSource>(clips.crash);
+    sounds.bfxSound = &music;
+    sounds.clickSound = &click;
+    sounds.sfxSound = &effects;
+    sounds.carImpact = &crash;
+}
+
+void buildCamera(engine::World& world) {
+    GameObject& pivot = world.createObject("CameraPivot");
+    pivot.transform().setPosition(truckSpawnPosition());
+    pivot.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
+    pivot.addComponent<CameraController>(0.12f);
+    pivot.addComponent<vehicle::FollowCamera>();
+    GameObject& eye = world.createObject("Main Camera", &pivot);
+    eye.transform().setLocalPosition({0, 3.6f, -9.5f});
+    eye.transform().setLocalEulerAngles({13, 0, 0});
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.fieldOfView = 58.0f;
+    camera.farClip = 1500.0f;
+    world.createObject("InputManager").addComponent<InputManager>();
+}
+
+GameObject& buildAssembler(engine::World& world) {
+    GameObject& holder = world.createObject("LevelGenerator");
+    auto& generator = holder.addComponent<LevelGenerator>();
+    GameObject& start = world.createObject("startpint");
+    start.transform().setPosition(assembledStart());
+    GameObject& stop = world.createObject("stoppoint");
+    stop.transform().setPosition(truckSpawnPosition());
+    generator.startpint = &start;
+    generator.stoppoint = &stop;
+    for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i));
+    generator.finishline = &buildFinishLineTemplate(world);
+    generator.stpoint = &buildStartPadTemplate(world);
+    return holder;
+}
+
+}  // namespace
+
+void prepareDrivingScene(engine::ScenePreparation& preparation) {
+    // The clips and the course data are the slow parts; the rest is built with the scene.
+    preparation.addStep([] { audio::gameClips(); });
+    addCoursePreparation(preparation);
+}
+
+void buildDrivingScene(engine::World& world) {
+    buildWorld(world);
+    buildSounds(world);
+    buildCamera(world);
+    GameObject& generator = buildAssembler(world);
+    world.createObject("reviveManager").addComponent<reviveManager>();
+
+    auto& manager = world.createObject("GameManager").addComponent<GameManager>();
+    for (int i = 0; i < kTruckCount; ++i) {
+        GameObject& truck = buildTruckTemplate(world, i);
+        truck.transform().setPosition(truckSpawnPosition() + truck.transform().position());
+        truck.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
+        manager.playerCars.emplace_back(&truck);
+    }
+    for (GameObject* course : buildCourseTemplates(world, truckSpawnPosition(), kTruckSpawnHeading))
+        manager.levels.emplace_back(course);
+    manager.generator = &generator;
+
+    auto& flow = world.createObject("UIController").addComponent<UIController>();
+    buildDrivingUi(world, flow);
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// The driving scene, "CarParking": sky, sun and ground, the camera rig, the sounds, the eight truck
+// models, the forty hand-built courses, the track-piece assembler with its pieces and markers, the
+// level controller, the revive manager and the flow controller with its screens.
+
+namespace engine {
+class ScenePreparation;
+class World;
+}  // namespace engine
+
+namespace content {
+
+void prepareDrivingScene(engine::ScenePreparation& preparation);
+void buildDrivingScene(engine::World& world);
+
+}  // namespace content

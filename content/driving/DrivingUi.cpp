@@ -1,0 +1,207 @@
+#include "driving/DrivingUi.h"
+
+#include <functional>
+#include <string>
+
+#include "MobileControls.h"
+#include "TouchControl.h"
+#include "driving/UIController.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ScaleTween.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec4;
+using engine::ui::Place;
+using engine::ui::uiStyle;
+namespace ui = engine::ui;
+
+using Action = void (UIController::*)();
+
+// A button that calls `action` on the flow controller, with a scale tween that pops it in.
+GameObject& actionButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
+                         UIController& flow, Action action, bool primary = true) {
+    ui::Button& button = primary ? ui::createButton(parent, name, label, place)
+                                 : ui::createButton(parent, name, label, place, uiStyle().secondary, uiStyle().secondaryLip);
+    engine::Ref<UIController> target(flow);
+    button.onClick().addListener([target, action] {
+        if (target) (target.get()->*action)();
+    });
+    button.gameObject().addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.3, ui::Ease::OutBack);
+    return button.gameObject();
+}
+
+// A modal panel behind a dimming veil; returns the panel's card.
+GameObject& modal(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title,
+                  UIController::ObjectRef& field) {
+    ui::UiImage& dim = ui::createDim(canvas, name);
+    field = &dim.gameObject();
+    ui::UiImage& card = ui::createPanel(dim.gameObject(), name + " card", Place::centered(size));
+    ui::createText(card.gameObject(), "Title", title, Place::top({0, -30}, {size.x - 40, 80}), 58);
+    dim.gameObject().setActive(false);
+    return card.gameObject();
+}
+
+GameObject& pedal(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
+                  vehicle::MobileControls::Pedal which, const Vec4& colour) {
+    ui::UiImage& pad = ui::createImage(parent, name, place, colour, 40);
+    ui::createText(pad.gameObject(), "Label", label, Place::fill(), 40, uiStyle().label);
+    pad.gameObject().addComponent<vehicle::TouchControl>(vehicle::TouchControl::Kind::Pedal, which);
+    return pad.gameObject();
+}
+
+const Vec4 kPedalGas{0.3f, 0.78f, 0.3f, 0.8f};
+const Vec4 kPedalBrake{0.9f, 0.3f, 0.25f, 0.8f};
+const Vec4 kSteer{0.15f, 0.2f, 0.35f, 0.55f};
+
+// Big thumb-sized controls in the bottom corners, landscape.
+void gasAndBrake(GameObject& scheme) {
+    pedal(scheme, "Gas", "GAS", Place::at({1, 0}, {-40, 40}, {190, 230}), vehicle::MobileControls::Gas, kPedalGas);
+    pedal(scheme, "Brake", "BRAKE", Place::at({1, 0}, {-250, 40}, {170, 170}), vehicle::MobileControls::Brake,
+          kPedalBrake);
+}
+
+GameObject& dragPad(GameObject& scheme, const std::string& name, vehicle::TouchControl::Kind kind, Vec2 size) {
+    ui::UiImage& pad = ui::createImage(scheme, name, Place::at({0, 0}, {50, 40}, size), kSteer, size.y / 2);
+    ui::UiImage& knob = ui::createImage(pad.gameObject(), "Knob", Place::centered({110, 110}), {1, 1, 1, 0.85f}, 55);
+    auto& control = pad.gameObject().addComponent<vehicle::TouchControl>(kind);
+    control.knob = &knob.gameObject();
+    return pad.gameObject();
+}
+
+void buildControls(GameObject& canvas, UIController& flow) {
+    ui::RectTransform& panel = ui::createElement(canvas, "controlsPanel", Place::fill());
+    GameObject& controls = panel.gameObject();
+    flow.controlsPanel = &controls;
+    auto& mobile = controls.addComponent<vehicle::MobileControls>();
+    flow.mobileButtons = &mobile;
+
+    GameObject& buttons = ui::createElement(controls, "Controls scheme 0", Place::fill()).gameObject();
+    pedal(buttons, "SteerLeft", "<", Place::at({0, 0}, {40, 40}, {170, 170}), vehicle::MobileControls::SteerLeft, kSteer);
+    pedal(buttons, "SteerRight", ">", Place::at({0, 0}, {230, 40}, {170, 170}), vehicle::MobileControls::SteerRight,
+          kSteer);
+    gasAndBrake(buttons);
+
+    GameObject& tilt = ui::createElement(controls, "Controls scheme 1", Place::fill()).gameObject();
+    ui::createText(tilt, "Tilt hint", "TILT TO STEER", Place::at({0, 0}, {60, 60}, {420, 60}), 34, uiStyle().label);
+    gasAndBrake(tilt);
+
+    GameObject& wheel = ui::createElement(controls, "Controls scheme 2", Place::fill()).gameObject();
+    dragPad(wheel, "SteeringWheel", vehicle::TouchControl::Kind::Wheel, {360, 150});
+    gasAndBrake(wheel);
+
+    GameObject& stick = ui::createElement(controls, "Controls scheme 3", Place::fill()).gameObject();
+    dragPad(stick, "Joystick", vehicle::TouchControl::Kind::Stick, {240, 240});
+
+    GameObject* schemes[4] = {&buttons, &tilt, &wheel, &stick};
+    for (int i = 0; i < 4; ++i) mobile.schemeRoots[i] = schemes[i];
+
+    ui::Button& pause = ui::createButton(controls, "PauseButton", "II", Place::at({1, 1}, {-30, -30}, {100, 100}),
+                                         uiStyle().secondary, uiStyle().secondaryLip);
+    engine::Ref<UIController> target(flow);
+    pause.onClick().addListener([target] {
+        if (target) target->PauseButton();
+    });
+}
+
+void buildPause(GameObject& canvas, UIController& flow) {
+    GameObject& card = modal(canvas, "pausePanel", {600, 560}, "PAUSED", flow.pausePanel);
+    flow.levelpausebtns = {
+        &actionButton(card, "Resume", "RESUME", Place::centered({360, 92}, {0, 110}), flow, &UIController::Resume),
+        &actionButton(card, "Restart", "RESTART", Place::centered({360, 92}, {0, 0}), flow, &UIController::Restart, false),
+        &actionButton(card, "MainMenu", "MENU", Place::centered({360, 92}, {0, -110}), flow, &UIController::MainMenu, false),
+    };
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::bottom({-130, 40}, {220, 56}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::bottom({130, 40}, {220, 56}), true);
+    flow.bgSound = &music;
+    flow.sfxSound = &effects;
+    engine::Ref<UIController> target(flow);
+    music.onValueChanged().addListener([target](bool) {
+        if (target) target->bGToggle();
+    });
+    effects.onValueChanged().addListener([target](bool) {
+        if (target) target->sfxToggle();
+    });
+}
+
+void buildResults(GameObject& canvas, UIController& flow) {
+    GameObject& complete = modal(canvas, "levelComplete", {640, 560}, "LEVEL COMPLETE!", flow.levelComplete);
+    ui::Text& coins = ui::createText(complete, "completecoins", "+1000 COINS", Place::centered({520, 70}, {0, 110}), 50,
+                                     {0.95f, 0.6f, 0.05f, 1});
+    flow.completecoins = &coins.gameObject();
+    flow.levelcompletebtns = {
+        &actionButton(complete, "Next", "NEXT", Place::centered({380, 96}, {0, 0}), flow, &UIController::Next),
+        &actionButton(complete, "Restart", "REPLAY", Place::centered({180, 84}, {-100, -120}), flow,
+                      &UIController::Restart, false),
+        &actionButton(complete, "MainMenu", "MENU", Place::centered({180, 84}, {100, -120}), flow,
+                      &UIController::MainMenu, false),
+    };
+
+    GameObject& fail = modal(canvas, "levelFail", {640, 560}, "CRASHED!", flow.levelFail);
+    GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 60}), flow,
+                                      &UIController::Revive);
+    revive.setActive(false);
+    flow.ReviveButton = &revive;
+    flow.levelfailbtns = {
+        &revive,
+        &actionButton(fail, "Restart", "RETRY", Place::centered({180, 84}, {-100, -90}), flow, &UIController::Restart),
+        &actionButton(fail, "MainMenu", "MENU", Place::centered({180, 84}, {100, -90}), flow, &UIController::MainMenu,
+                      false),
+    };
+
+    GameObject& done = modal(canvas, "allLevelsDone", {720, 460}, "ALL LEVELS DONE!", flow.allLevelsDone);
+    ui::createText(done, "Message", "You drove every one of the 100 courses.", Place::centered({620, 120}, {0, 30}), 34);
+    actionButton(done, "MainMenu", "MENU", Place::centered({320, 92}, {0, -110}), flow, &UIController::MainMenu);
+}
+
+void buildPopups(GameObject& canvas, UIController& flow) {
+    GameObject& offer = modal(canvas, "RewardedVideo", {600, 420}, "FREE COINS", flow.RewardedVideo);
+    flow.rewardanim = &offer;
+    offer.addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.3, ui::Ease::OutBack);
+    ui::createText(offer, "Message", "Watch a video for 500 coins", Place::centered({520, 80}, {0, 20}), 34);
+    actionButton(offer, "rewardclose", "CLOSE", Place::centered({260, 84}, {0, -120}), flow, &UIController::rewardclose,
+                 false);
+
+    GameObject& none = modal(canvas, "video_popup", {600, 380}, "SORRY", flow.video_popup);
+    flow.video_popupanim = &none;
+    none.addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.3, ui::Ease::OutBack);
+    ui::createText(none, "Message", "No video is available right now.", Place::centered({520, 80}, {0, 10}), 34);
+    actionButton(none, "failclose", "OK", Place::centered({220, 84}, {0, -110}), flow, &UIController::failclose);
+}
+
+void buildLoadingAndTutorial(GameObject& canvas, UIController& flow) {
+    ui::UiImage& loading = ui::createImage(canvas, "loading", Place::fill(), {0.08f, 0.1f, 0.18f, 1});
+    ui::createText(loading.gameObject(), "Title", "LOADING...", Place::centered({600, 90}, {0, 60}), 64, uiStyle().label);
+    ui::createImage(loading.gameObject(), "Bar back", Place::centered({700, 40}, {0, -40}), {1, 1, 1, 0.2f}, 20);
+    ui::UiImage& bar = ui::createImage(loading.gameObject(), "loadingProgbar", Place::centered({700, 40}, {0, -40}),
+                                       uiStyle().primary, 20);
+    bar.setType(ui::ImageType::FilledHorizontal);
+    bar.setFillAmount(0.0f);
+    flow.loading = &loading.gameObject();
+    flow.loadingProgbar = &bar;
+    loading.gameObject().setActive(false);
+
+    ui::UiImage& tutorial = ui::createPanel(canvas, "TutorialPanel", Place::top({0, -40}, {900, 150}));
+    ui::createText(tutorial.gameObject(), "Message",
+                   "Hold GAS to drive, steer with < > and reach the checkered flag!", Place::fill(20), 34);
+    flow.TutorialPanel = &tutorial.gameObject();
+    tutorial.gameObject().setActive(false);
+}
+
+}  // namespace
+
+void buildDrivingUi(engine::World& world, UIController& flow) {
+    GameObject& canvas = ui::createCanvas(world, "DrivingCanvas");
+    buildControls(canvas, flow);
+    buildPause(canvas, flow);
+    buildResults(canvas, flow);
+    buildPopups(canvas, flow);
+    buildLoadingAndTutorial(canvas, flow);
+}
+
+}  // namespace content

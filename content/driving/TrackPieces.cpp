@@ -1,0 +1,197 @@
+#include "driving/TrackPieces.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "MeshKit.h"
+#include "driving/FinishLine.h"
+#include "driving/GameManager.h"
+#include "driving/Track.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/World.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec3;
+
+const Vec3 kAsphalt{0.27f, 0.28f, 0.31f};
+const Vec3 kPadColour{0.34f, 0.35f, 0.38f};
+const Vec3 kLine{0.95f, 0.95f, 0.9f};
+const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
+const Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
+const Vec3 kRampYellow{1.0f, 0.78f, 0.12f};
+const Vec3 kRampStripe{0.12f, 0.12f, 0.14f};
+
+// Speeds the autopilot holds: on a stretch, on a stretch with a jump, and into a corner.
+constexpr float kCruise = 12.0f;
+constexpr float kJumpSpeed = 14.0f;
+constexpr float kCorner = 6.0f;
+// The road's top stands a little above the ground so the two never flicker.
+constexpr float kRoadTop = 0.04f;
+
+std::shared_ptr<engine::Material> vertexColoured() {
+    static auto shared = std::make_shared<engine::Material>();
+    return shared;
+}
+
+float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 a = path[i], b = path[i + 1];
+        const Vec3 d = glm::normalize(b - a);
+        const float length = glm::length(b - a);
+        const float heading = headingOf(d);
+        const Vec3 side(d.z, 0, -d.x);
+        kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length}, kAsphalt, {0, heading, 0});
+        // Centre dashes and red-and-white kerbs along both edges.
+        for (float s = kPadSize / 2 + 2; s + 2 < length - kPadSize / 2; s += 8)
+            kit.box(a + d * (s + 1.5f) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine, {0, heading, 0});
+        int stripe = 0;
+        for (float s = kPadSize / 2; s + 2 <= length - kPadSize / 2; s += 2, ++stripe)
+            for (float edge : {-1.0f, 1.0f})
+                kit.box(a + d * (s + 1) + side * (edge * (kRoadWidth / 2 + 0.3f)) + Vec3(0, 0.06f, 0), {0.6f, 0.12f, 2},
+                        stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+    }
+    for (const Vec3& corner : path)
+        kit.box(corner + Vec3(0, kRoadTop / 2 + 0.002f, 0), {kPadSize, kRoadTop, kPadSize}, kPadColour);
+}
+
+// A jump ramp on the road: a wedge rising toward the direction of travel, solid.
+void addRamp(engine::World& world, engine::GameObject& piece, const std::vector<Vec3>& path, const PieceFeature& jump,
+             int number) {
+    const Vec3 a = path[jump.leg], b = path[jump.leg + 1];
+    const Vec3 d = glm::normalize(b - a);
+    const Vec3 size(kRoadWidth - 1.0f, jump.height, jump.length);
+    engine::GameObject& ramp = world.createObject("Ramp " + std::to_string(number), &piece);
+    ramp.transform().setLocalPosition(a + d * (jump.along + jump.length / 2) + Vec3(0, jump.height / 2, 0));
+    ramp.transform().setLocalEulerAngles({0, headingOf(d), 0});
+    MeshKit kit;
+    kit.wedge({0, 0, 0}, size, kRampYellow);
+    // Chevrons on the slope show which way it throws the truck.
+    for (int k = 0; k < 3; ++k) {
+        const float z = -jump.length / 2 + jump.length * (0.25f + 0.25f * k);
+        const float y = -jump.height / 2 + jump.height * (z / jump.length + 0.5f) + 0.02f;
+        kit.box({0, y, z}, {size.x * 0.7f, 0.02f, 0.6f}, kRampStripe, {-glm::degrees(std::atan2(jump.height, jump.length)), 0, 0});
+    }
+    ramp.addComponent<engine::MeshRenderer>(kit.mesh(), vertexColoured());
+    const engine::Mesh shape = engine::Mesh::wedge(size);
+    auto& collider = ramp.addComponent<engine::MeshCollider>();
+    collider.setMesh(shape.positions, shape.indices);
+    collider.setConvex(true);
+}
+
+// The autopilot's way: each stretch at cruise (or jump) speed, slowing before the corner at its end.
+void guideAlong(Track& track, const PieceLayout& layout) {
+    const auto& path = layout.path;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        bool jumps = false;
+        for (const PieceFeature& f : layout.jumps) jumps = jumps || f.leg == static_cast<int>(i);
+        track.guide.push_back(path[i]);
+        track.guideSpeeds.push_back(jumps ? kJumpSpeed : kCruise);
+        const float length = glm::length(path[i + 1] - path[i]);
+        if (length > 30.0f) {
+            track.guide.push_back(path[i] + glm::normalize(path[i + 1] - path[i]) * (length - 18.0f));
+            track.guideSpeeds.push_back(kCorner);
+        }
+    }
+}
+
+}  // namespace
+
+const std::array<PieceLayout, 4>& pieceLayouts() {
+    // With S the start marker and E the exits, the rows that move the third piece to a fixed position
+    // give four joints: S + E_left + E_straight, S + E_left - E_uturn, S - E_right - E_straight and
+    // S + R(-90) E_uturn + E_right, each equal to its row's position (the midpoint where two rows share
+    // a joint). A straight of 83.165 m then fixes the rest, and the winding roads (three turns where
+    // one would not reach) keep clear of each other at the jumps in all sixty courses.
+    static const std::array<PieceLayout, 4> layouts = {{
+        {CheckTrack::left,
+         {{0, 0, 0}, {21.49f, 0, 0}, {21.49f, 0, -153.3f}, {4.0925f, 0, -153.3f}, {4.0925f, 0, -120.495f}},
+         {{1, 78, 1.6f, 10}, {1, 112, 1.4f, 9}}},
+        {CheckTrack::right,
+         {{0, 0, 0}, {-34.0f, 0, 0}, {-34.0f, 0, -78.04f}, {-58.1075f, 0, -78.04f}, {-58.1075f, 0, -42.625f}},
+         {{1, 53, 1.0f, 8}}},
+        {CheckTrack::straight, {{0, 0, 0}, {0, 0, 83.165f}}, {{0, 16, 1.5f, 10}}},
+        {CheckTrack::Uturn, {{0, 0, 0}, {0, 0, -95.18f}, {-15.955f, 0, -95.18f}, {-15.955f, 0, -75.575f}}, {}},
+    }};
+    return layouts;
+}
+
+engine::Vec3 assembledStart() { return {-28.4075f, 0, 54.92f}; }
+
+engine::Vec3 truckSpawnPosition() { return assembledStart() - Vec3(14.0f, 0, 0); }
+
+engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
+    const PieceLayout& layout = pieceLayouts().at(static_cast<size_t>(index));
+    engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
+    MeshKit road;
+    sculptRoad(road, layout.path);
+    world.createObject("Road", &piece).addComponent<engine::MeshRenderer>(road.mesh(), vertexColoured());
+    int number = 1;
+    for (const PieceFeature& jump : layout.jumps) addRamp(world, piece, layout.path, jump, number++);
+    engine::GameObject& exit = world.createObject("Exit", &piece);
+    exit.transform().setLocalPosition(layout.path.back());
+    auto& track = piece.addComponent<Track>();
+    track.startpoint = &piece;
+    track.endpoint = &exit;
+    track.val = layout.code;
+    guideAlong(track, layout);
+    return piece;
+}
+
+engine::GameObject& buildStartPadTemplate(engine::World& world) {
+    engine::GameObject& pad = world.createTemplate("stpoint");
+    pad.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
+    MeshKit kit;
+    kit.box({0, kRoadTop / 2 + 0.003f, 0}, {kPadSize, kRoadTop, kPadSize}, kPadColour);
+    for (int i = 0; i < 8; ++i)
+        kit.box({-kPadSize / 2 + 1 + i * 2.0f, kRoadTop + 0.006f, 5.0f}, {1.0f, 0.01f, 0.8f}, kLine);
+    pad.addComponent<engine::MeshRenderer>(kit.mesh(), vertexColoured());
+    engine::GameObject& revive = world.createObject(kStartRevivePoint, &pad);
+    revive.transform().setLocalPosition({0, 0.7f, 0});
+    return pad;
+}
+
+engine::GameObject& buildFinishLineTemplate(engine::World& world) {
+    engine::GameObject& finish = world.createTemplate("finishline");
+    dressFinishLine(finish);
+    return finish;
+}
+
+engine::GameObject& buildFinishLine(engine::World& world, engine::GameObject& parent) {
+    engine::GameObject& finish = world.createObject("finishline", &parent);
+    dressFinishLine(finish);
+    return finish;
+}
+
+void dressFinishLine(engine::GameObject& finish) {
+    MeshKit kit;
+    constexpr int kSquares = 8;
+    constexpr float kSide = 12.0f;
+    const float cell = kSide / kSquares;
+    for (int i = 0; i < kSquares; ++i)
+        for (int j = 0; j < kSquares; ++j)
+            kit.box({-kSide / 2 + cell * (i + 0.5f), kRoadTop + 0.01f, -kSide / 2 + cell * (j + 0.5f)}, {cell, 0.02f, cell},
+                    (i + j) % 2 ? Vec3(0.08f) : Vec3(0.97f));
+    // Four flag poles at the corners: the same from every side, since the line may stand turned.
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            const Vec3 base(x * (kSide / 2 + 0.6f), 0, z * (kSide / 2 + 0.6f));
+            kit.cylinder(base + Vec3(0, 2.5f, 0), 0.12f, 5.0f, Vec3(0.9f));
+            kit.box(base + Vec3(-x * 0.8f, 4.5f, 0), {1.6f, 1.0f, 0.05f}, (x * z > 0) ? kKerbRed : Vec3(0.1f, 0.55f, 0.95f));
+        }
+    finish.addComponent<engine::MeshRenderer>(kit.mesh(), vertexColoured());
+    auto& trigger = finish.addComponent<engine::BoxCollider>();
+    trigger.setTrigger(true);
+    trigger.setCenter({0, 2, 0});
+    trigger.setSize({kSide, 4, kSide});
+    finish.addComponent<FinishLine>();
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+// Builds a truck model as a template: the root (the object a revive moves, which carries the rigid body
+// and the driving model), a body made of primitives drawn as one mesh, four wheels, and "Player"-tagged
+// colliders two levels below the root.
+
+#include "trucks/TruckCatalog.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// Names of the parts, for the driving model and tests.
+inline constexpr const char* kWheelNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+inline constexpr const char* kBodyName = "Body";
+inline constexpr const char* kLoadAnchorName = "Load anchor";
+
+// The visual part alone, under `parent` (the garage showcase uses it without physics).
+engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& spec, engine::GameObject& parent);
+
+// Wheel positions relative to the root: front left, front right, rear left, rear right, at axle height.
+engine::Vec3 wheelPosition(const TruckLook& look, int wheel);
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// Script commands that work the UI as a player would, and look at the scene:
+//   tap NAME                  presses the active, interactable, topmost control (Button or Toggle) of
+//                             that name: a touch at its centre through the input queue, a frame, the
+//                             release, a frame. Fails when there is none, it is not interactable,
+//                             something covers its centre, or the press did not reach it.
+//   toggle NAME               the same for a Toggle; fails unless the toggle flipped
+//   list-controls             prints the active controls topmost first: name, kind, interactable, rect
+//   expect-active NAME        an active object of that name exists
+//   expect-inactive NAME      objects of that name exist and none is active
+//   expect-text NAME TEXT     the first active Text of that name reads TEXT
+//   dump-scene FILE           writes the live scene as JSON lines (see SceneDump.h)
+// tap and toggle need an InputSystem and a ui::UiSystem on the engine the script runs.
+
+namespace engine {
+
+class ScriptRunner;
+
+void addUiScriptCommands(ScriptRunner& runner);
+
+}  // namespace engine

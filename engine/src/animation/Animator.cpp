@@ -1,0 +1,82 @@
+#include "engine/Animator.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+void Animator::addState(std::string name, const ProceduralClip& clip) {
+    for (State& s : states_) {
+        if (s.name == name) {
+            s.clip = clip;
+            return;
+        }
+    }
+    states_.push_back({std::move(name), clip});
+}
+
+bool Animator::hasState(std::string_view name) const { return find(name) != nullptr; }
+
+const std::string& Animator::defaultState() const {
+    static const std::string none;
+    if (!defaultState_.empty()) return defaultState_;
+    return states_.empty() ? none : states_.front().name;
+}
+
+const Animator::State* Animator::find(std::string_view name) const {
+    for (const State& s : states_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+bool Animator::play(std::string_view name) {
+    if (!find(name)) {
+        Log::error("no animation state named " + std::string(name) + " on " + gameObject().name());
+        return false;
+    }
+    if (!restCaptured_) captureRestPose();
+    current_ = std::string(name);
+    seconds_ = 0.0;
+    if (isActiveAndEnabled()) applyPose();
+    return true;
+}
+
+double Animator::normalizedTime() const {
+    const State* s = find(current_);
+    if (!s) return 0.0;
+    const double cycle = s->clip.cycleLength();
+    return cycle > 0.0 ? seconds_ / cycle : 0.0;
+}
+
+void Animator::captureRestPose() {
+    restPosition_ = transform().localPosition();
+    restRotation_ = transform().localRotation();
+    restCaptured_ = true;
+}
+
+void Animator::awake() {
+    if (!restCaptured_) captureRestPose();
+}
+
+void Animator::start() {
+    if (current_.empty() && !defaultState().empty()) play(defaultState());
+}
+
+void Animator::update() {
+    if (current_.empty()) return;
+    seconds_ += Time::deltaTime() * static_cast<double>(speed_);
+    applyPose();
+}
+
+void Animator::applyPose() {
+    const State* s = find(current_);
+    if (!s) return;
+    const AnimationPose pose = s->clip.sample(seconds_);
+    transform().setLocalPosition(restPosition_ + restRotation_ * pose.translation);
+    transform().setLocalRotation(restRotation_ * pose.rotation);
+}
+
+}  // namespace engine

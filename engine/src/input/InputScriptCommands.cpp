@@ -1,0 +1,95 @@
+#include "engine/InputScriptCommands.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/InputSystem.h"
+#include "engine/ScriptRunner.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kDefaultDragSeconds = 0.5;
+
+struct HoldName {
+    const char* name;
+    Key key;
+};
+constexpr HoldName kHoldNames[] = {{"gas", Key::Up}, {"brake", Key::Down}, {"left", Key::Left}, {"right", Key::Right}};
+
+const HoldName* holdNamed(const std::string& name) {
+    for (const HoldName& h : kHoldNames)
+        if (name == h.name) return &h;
+    return nullptr;
+}
+
+ScriptResult notSeconds(const std::string& text) { return "'" + text + "' is not a number of seconds"; }
+
+ScriptResult checkDrag(const ScriptLine& line) {
+    for (size_t i = 0; i < 2; ++i)
+        if (!parseNumber(line.args[i].text)) return "'" + line.args[i].text + "' is not a number of pixels";
+    if (line.args.size() == 3 && !parseSeconds(line.args[2].text)) return notSeconds(line.args[2].text);
+    return std::nullopt;
+}
+
+ScriptResult checkHold(const ScriptLine& line) {
+    if (!holdNamed(line.args[0].text)) return "'" + line.args[0].text + "' is not one of gas, brake, left, right";
+    if (!parseSeconds(line.args[1].text)) return notSeconds(line.args[1].text);
+    return std::nullopt;
+}
+
+ScriptResult needsInput(ScriptContext& context) {
+    if (InputSystem::of(context.engine())) return std::nullopt;
+    return "the engine has no input system";
+}
+
+// Each frame the touch goes where the real time of that frame puts it, so the drag covers the same path
+// at any frame rate; the last moving frame reaches the full offset, the next one releases.
+ScriptResult runDrag(const ScriptLine& line, ScriptContext& context) {
+    if (auto missing = needsInput(context)) return missing;
+    // Summed frame times must not add a frame through rounding.
+    constexpr double kTolerance = 1e-7;
+    const Vec2 offset(static_cast<float>(*parseNumber(line.args[0].text)),
+                      static_cast<float>(*parseNumber(line.args[1].text)));
+    const double seconds = line.args.size() == 3 ? *parseSeconds(line.args[2].text) : kDefaultDragSeconds;
+    const Clock& clock = context.engine().clock();
+    const Vec2 centre = Vec2(Input::windowSize()) * 0.5f;
+    Input::injectTouchDown(0, centre);
+    context.runFrame();
+    const double start = clock.realtime();
+    double progress = 0.0;
+    while (progress < 1.0 && !context.quitRequested()) {
+        // The next frame comes about one frame's time after this one.
+        const double next = clock.realtime() + clock.unscaledDeltaTime() - start;
+        progress = next + kTolerance >= seconds ? 1.0 : next / seconds;
+        Input::injectTouchMove(0, centre + offset * static_cast<float>(progress));
+        context.runFrame();
+    }
+    Input::injectTouchUp(0, centre + offset);
+    context.runFrame();
+    return std::nullopt;
+}
+
+ScriptResult runHold(const ScriptLine& line, ScriptContext& context) {
+    if (auto missing = needsInput(context)) return missing;
+    const Key key = holdNamed(line.args[0].text)->key;
+    Input::injectKey(key, true);
+    context.runFor(*parseSeconds(line.args[1].text));
+    Input::injectKey(key, false);
+    // The release is seen within the command, so the next line starts with the key up.
+    context.runFrame();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addInputScriptCommands(ScriptRunner& runner) {
+    runner.addCommand({"drag", 2, 3, "drag DX DY [SECONDS]", checkDrag, runDrag});
+    runner.addCommand({"hold", 2, 2, "hold gas|brake|left|right SECONDS", checkHold, runHold});
+}
+
+}  // namespace engine

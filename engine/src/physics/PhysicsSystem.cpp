@@ -1,0 +1,83 @@
+#include "engine/PhysicsSystem.h"
+
+#include <vector>
+
+#include "engine/Collider.h"
+#include "engine/RigidBody.h"
+#include "physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+// Physics systems alive, newest last; each answers for its own engine.
+std::vector<PhysicsSystem*>& registry() {
+    static std::vector<PhysicsSystem*> systems;
+    return systems;
+}
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(&engine), world_(std::make_unique<physics::PhysicsWorld>()) {
+    engine.addSystem(*this);
+    registry().push_back(this);
+    // Components enabled before the physics existed join now.
+    for (RigidBody* body : engine.world().findObjectsOfType<RigidBody>())
+        if (body->isActiveAndEnabled()) world_->addBody(*body);
+    for (Collider* collider : engine.world().findObjectsOfType<Collider>())
+        if (collider->isActiveAndEnabled()) world_->addCollider(*collider);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    std::erase(registry(), this);
+    engine_->removeSystem(*this);
+}
+
+PhysicsSystem* PhysicsSystem::of(const Engine& engine) {
+    auto& systems = registry();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (&(*it)->engine() == &engine) return *it;
+    return nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::serving(const World& world) {
+    auto& systems = registry();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (&(*it)->engine().world() == &world) return *it;
+    return nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::current() { return Engine::running() ? of(Engine::current()) : nullptr; }
+
+void PhysicsSystem::fixedStep(double dt) {
+    world_->step(dt);
+    physics::ContactTracker::deliver(world_->contacts().takeEnters());
+}
+
+void PhysicsSystem::beforeUpdate() { world_->frameStarted(); }
+
+bool PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
+                            bool hitTriggers) {
+    return world_->raycast(origin, direction, maxDistance, hit, hitTriggers);
+}
+
+Vec3 PhysicsSystem::gravity() const { return world_->gravity(); }
+void PhysicsSystem::setGravity(const Vec3& gravity) { world_->setGravity(gravity); }
+
+namespace Physics {
+
+bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    return physics && physics->raycast(origin, direction, maxDistance, hit, hitTriggers);
+}
+
+Vec3 gravity() {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    return physics ? physics->gravity() : Vec3(0.0f, kDefaultGravity, 0.0f);
+}
+
+void setGravity(const Vec3& gravity) {
+    if (PhysicsSystem* physics = PhysicsSystem::current()) physics->setGravity(gravity);
+}
+
+}  // namespace Physics
+
+}  // namespace engine

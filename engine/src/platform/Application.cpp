@@ -1,0 +1,181 @@
+#include "engine/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/InputSystem.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/ScriptRunner.h"
+#include "input/SdlInput.h"
+#include "platform/GraphicsStack.h"
+
+namespace engine {
+
+namespace {
+// While minimised the game keeps its time going at this rate without drawing.
+constexpr double kMinimisedPeriod = 1.0 / 20.0;
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Why there is surely no screen to open a window on, before SDL tries (and its Wayland attempt prints
+// to stderr), or empty when there may be one.
+std::string noDisplayBeforeStart() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+#endif
+    return {};
+}
+
+// SDL falls back to drivers that show nothing when no real one starts; a window there is no window,
+// unless the player asked for that driver by name.
+std::string noDisplayAfterStart() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return "no video driver";
+    const std::string name = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked))
+        return "SDL found only its " + name + " video driver";
+    return {};
+}
+}  // namespace
+
+Application::Application() : stack_(std::make_unique<GraphicsStack>()) {}
+
+Application::~Application() { close(); }
+
+bool Application::open(const WindowConfig& config, std::string& error) {
+    if (isOpen()) return true;
+    WindowSettings settings;
+    settings.title = config.title;
+    settings.width = config.width;
+    settings.height = config.height;
+    settings.fullscreen = config.fullscreen;
+    error = noDisplayBeforeStart();
+    if (!error.empty()) return false;
+    if (!stack_->open(nullptr, settings, config.dialects, error)) return false;
+    error = noDisplayAfterStart();
+    if (!error.empty()) {
+        stack_->close();
+        return false;
+    }
+    stack_->renderer().setUiLayer(uiLayer_);
+    // A refused swap interval is not an error: frames are then paced by sleeping.
+    vsync_ = config.vsync && stack_->window().context().setVsync(true);
+    period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
+    openSdlInputDevices();
+    inputDevicesOpen_ = true;
+    Log::info("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
+    return true;
+}
+
+bool Application::isOpen() const { return stack_->isOpen(); }
+
+void Application::close() {
+    if (inputDevicesOpen_) closeSdlInputDevices();
+    inputDevicesOpen_ = false;
+    stack_->close();
+}
+
+Renderer* Application::renderer() const { return isOpen() ? &stack_->renderer() : nullptr; }
+
+std::string Application::description() const { return stack_->description(); }
+
+int Application::run(Engine& engine, const ScriptRunner* script) {
+    Renderer& renderer = stack_->renderer();
+    engine.addSystem(renderer);
+    sizeChanged();
+    nextFrame_ = Clock::now();
+    int status = 0;
+    if (script) {
+        ScriptContext context(engine, [this, &engine] { frame(engine); });
+        status = script->run(context);
+    } else {
+        while (!engine.quitRequested()) frame(engine);
+    }
+    engine.shutdown();
+    engine.removeSystem(renderer);
+    return status;
+}
+
+void Application::frame(Engine& engine) {
+    pumpEvents(engine);
+    Window& window = stack_->window();
+    const bool drawing = !window.minimized();
+    stack_->renderer().setDrawing(drawing);
+    engine.runFrame();
+    double swapSeconds = 0.0;
+    if (drawing) {
+        const Clock::time_point before = Clock::now();
+        window.swap();
+        swapSeconds = std::chrono::duration<double>(Clock::now() - before).count();
+    }
+    pace(drawing, swapSeconds);
+}
+
+void Application::pumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            engine.requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                engine.requestQuit();
+            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                sizeChanged();
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+            if (!event.key.repeat && (key == SDLK_F11 || altEnter)) stack_->window().toggleFullscreen();
+            break;
+        }
+        default:
+            break;
+        }
+        handleSdlEvent(event);
+    }
+}
+
+void Application::sizeChanged() {
+    stack_->updateSize();
+    int w = 0, h = 0;
+    stack_->window().size(w, h);
+    if (w > 0 && h > 0 && InputSystem::current()) Input::setWindowSize(w, h);
+}
+
+void Application::pace(bool drawing, double swapSeconds) {
+    const double period = drawing ? period_ : kMinimisedPeriod;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+    const Clock::time_point now = Clock::now();
+    // A swap that waited for a good part of a refresh was paced by vsync; sleeping too would halve
+    // the rate. One that returned at once (a refused or ignored interval, as under Xvfb) needs the sleep.
+    const bool pacedBySwap = vsync_ && drawing && swapSeconds > period * 0.25;
+    nextFrame_ += step;
+    if (pacedBySwap || nextFrame_ < now - step) {
+        // In step with the display, or too far behind to catch up: start the timeline again from now.
+        nextFrame_ = now;
+        return;
+    }
+    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
+}
+
+bool Application::capture(Image& out, std::string& error) { return stack_->capture(out, error); }
+
+void Application::setUiLayer(UiLayer* layer) {
+    uiLayer_ = layer;
+    if (isOpen()) stack_->renderer().setUiLayer(layer);
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "render/MeshPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "render/GpuResources.h"
+#include "render/MeshShaders.h"
+#include "render/RenderRegistry.h"
+#include "render/ShadowMap.h"
+
+namespace engine {
+
+namespace {
+// Texture units: material textures on 0, the shadow map on 1.
+constexpr GLint kMaterialUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+// Meshes wind so that (b - a) x (c - a) points outward. The camera's view mirrors the world (see
+// Camera::viewMatrix), which makes those triangles clockwise on screen; the light's view does not.
+// An object with a negative scale mirrors once more.
+void setFrontFace(bool viewMirrored, bool objectMirrored) {
+    glFrontFace(viewMirrored != objectMirrored ? GL_CW : GL_CCW);
+}
+
+float largestScale(const Mat4& m) {
+    const float x = glm::dot(Vec3(m[0]), Vec3(m[0]));
+    const float y = glm::dot(Vec3(m[1]), Vec3(m[1]));
+    const float z = glm::dot(Vec3(m[2]), Vec3(m[2]));
+    return std::sqrt(std::max({x, y, z}));
+}
+}  // namespace
+
+MeshPass::~MeshPass() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool MeshPass::init(GlDialect dialect, std::string& error) {
+    if (!lit_.build(dialect, shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!caster_.build(dialect, shaders::kCasterVertex, shaders::kCasterFragment, error)) return false;
+    u_ = {lit_.uniform("uViewProjection"), lit_.uniform("uLightViewProjection"), lit_.uniform("uNormalOffset"),
+          lit_.uniform("uColor"), lit_.uniform("uEmissive"), lit_.uniform("uReceiveShadows"),
+          lit_.uniform("uTowardSun"), lit_.uniform("uSunColor"), lit_.uniform("uAmbientSky"),
+          lit_.uniform("uAmbientGround"), lit_.uniform("uCameraPosition"), lit_.uniform("uFogColor"),
+          lit_.uniform("uFog"), lit_.uniform("uShadow")};
+    lit_.setSamplerUnit("uTexture", kMaterialUnit);
+    lit_.setSamplerUnit("uShadowMap", kShadowUnit);
+    casterViewProjection_ = caster_.uniform("uViewProjection");
+    glGenBuffers(1, &instanceBuffer_);
+    return true;
+}
+
+template <class Same>
+void MeshPass::makeBatches(const std::vector<uint32_t>& order, std::vector<Batch>& batches, Same same) {
+    batches.clear();
+    const Item* previous = nullptr;
+    for (uint32_t index : order) {
+        const Item& item = items_[index];
+        if (!previous || !same(*previous, item)) batches.push_back({&item, instances_.size(), 0});
+        instances_.push_back(item.instance);
+        ++batches.back().count;
+        previous = &item;
+    }
+}
+
+void MeshPass::collect(GpuResources& resources, const FrameView& view, const ShadowMap* shadows) {
+    items_.clear();
+    opaque_.clear();
+    transparent_.clear();
+    casterOrder_.clear();
+    instances_.clear();
+    drawn_ = culled_ = casters_ = drawCalls_ = 0;
+    sampler_ = resources.repeatSampler();
+    for (MeshRenderer* renderer : RenderRegistry::meshRenderers()) {
+        const auto& mesh = renderer->mesh();
+        const auto& material = renderer->sharedMaterial();
+        if (!mesh || mesh->indices.empty() || !material) continue;
+        const GpuMesh& gpu = resources.mesh(mesh);
+        const Mat4 model = renderer->gameObject().transform().localToWorld();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        Item item;
+        item.mesh = &gpu;
+        item.material = material.get();
+        item.texture = resources.texture(material->texture);
+        std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
+        std::memcpy(item.instance.normalMatrix, glm::value_ptr(normalMatrix), sizeof item.instance.normalMatrix);
+        item.centre = Vec3(model * Vec4(gpu.boundsCentre(), 1.0f));
+        item.radius = gpu.boundsRadius() * largestScale(model);
+        item.depth = glm::dot(item.centre - view.cameraPosition, view.cameraForward);
+        item.castShadows = renderer->castShadows && !material->transparent();
+        item.receiveShadows = renderer->receiveShadows;
+        item.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        const auto index = static_cast<uint32_t>(items_.size());
+        items_.push_back(item);
+        if (shadows && item.castShadows && shadows->mayCast(item.centre, item.radius)) casterOrder_.push_back(index);
+        if (!view.frustum.intersectsSphere(item.centre, item.radius)) {
+            ++culled_;
+            continue;
+        }
+        (material->transparent() ? transparent_ : opaque_).push_back(index);
+    }
+
+    auto drawKey = [](const Item& i) { return std::tie(i.mesh, i.material, i.texture, i.receiveShadows, i.mirrored); };
+    std::sort(opaque_.begin(), opaque_.end(), [&](uint32_t a, uint32_t b) {
+        const Item &x = items_[a], &y = items_[b];
+        if (drawKey(x) != drawKey(y)) return drawKey(x) < drawKey(y);
+        return x.depth < y.depth;
+    });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [this](uint32_t a, uint32_t b) { return items_[a].depth > items_[b].depth; });
+    auto casterKey = [](const Item& i) { return std::tie(i.mesh, i.mirrored); };
+    std::sort(casterOrder_.begin(), casterOrder_.end(),
+              [&](uint32_t a, uint32_t b) { return casterKey(items_[a]) < casterKey(items_[b]); });
+
+    makeBatches(opaque_, opaqueBatches_, [&](const Item& a, const Item& b) { return drawKey(a) == drawKey(b); });
+    // Blended meshes keep their far-to-near order, so only neighbours that match can share a draw.
+    makeBatches(transparent_, transparentBatches_, [&](const Item& a, const Item& b) { return drawKey(a) == drawKey(b); });
+    makeBatches(casterOrder_, casterBatches_, [&](const Item& a, const Item& b) { return casterKey(a) == casterKey(b); });
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t bytes = instances_.size() * sizeof(MeshInstance);
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void MeshPass::drawCasters(const ShadowMap& shadows) {
+    // Casters draw their faces turned away from the sun: a closed solid throws the same shadow, its
+    // lit faces stay clear of their own shadow, and open ground (a plane facing up), which covers the
+    // whole map and shades nothing, costs nothing.
+    glCullFace(GL_FRONT);
+    caster_.use();
+    glUniformMatrix4fv(casterViewProjection_, 1, GL_FALSE, glm::value_ptr(shadows.lightViewProjection()));
+    for (const Batch& batch : casterBatches_) {
+        setFrontFace(false, batch.first->mirrored);
+        batch.first->mesh->drawInstances(instanceBuffer_, batch.firstInstance, batch.count);
+        casters_ += batch.count;
+        ++drawCalls_;
+    }
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::setFrameUniforms(const FrameView& view, const FrameLighting& lighting) {
+    const EnvironmentSettings& env = *lighting.environment;
+    lit_.use();
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u_.towardSun, 1, glm::value_ptr(lighting.towardSun));
+    glUniform3fv(u_.sunColor, 1, glm::value_ptr(lighting.hasSun ? lighting.sunColor : Vec3(0.0f)));
+    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(env.ambientSky));
+    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(env.ambientGround));
+    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(u_.fogColor, 1, glm::value_ptr(env.effectiveFogColor()));
+    glUniform4f(u_.fog, static_cast<float>(env.fog), env.fogStart, env.fogEnd, env.fogDensity);
+    // The shadow map stays bound even in frames without shadows, so the sampler never sees another
+    // kind of texture; a strength of 0 turns the lookups off.
+    const ShadowMap& map = *lighting.shadows;
+    glUniformMatrix4fv(u_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(map.lightViewProjection()));
+    glUniform1f(u_.normalOffset, map.texelWorldSize() * 1.5f);
+    glUniform4f(u_.shadow, lighting.shadowStrength, 1.0f / static_cast<float>(map.size()),
+                lighting.shadowDistance * 0.8f, lighting.shadowDistance);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map.depthTexture());
+    glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
+}
+
+void MeshPass::drawBatches(const std::vector<Batch>& batches) {
+    glBindSampler(kMaterialUnit, sampler_);
+    const Material* lastMaterial = nullptr;
+    GLuint lastTexture = 0;
+    int lastReceive = -1;
+    for (const Batch& batch : batches) {
+        const Item& item = *batch.first;
+        if (item.material != lastMaterial) {
+            glUniform4fv(u_.color, 1, glm::value_ptr(item.material->color));
+            glUniform3fv(u_.emissive, 1, glm::value_ptr(item.material->emissive));
+            lastMaterial = item.material;
+        }
+        if (item.texture != lastTexture) {
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            lastTexture = item.texture;
+        }
+        if (static_cast<int>(item.receiveShadows) != lastReceive) {
+            lastReceive = item.receiveShadows ? 1 : 0;
+            glUniform1f(u_.receiveShadows, static_cast<float>(lastReceive));
+        }
+        setFrontFace(true, item.mirrored);
+        item.mesh->drawInstances(instanceBuffer_, batch.firstInstance, batch.count);
+        drawn_ += batch.count;
+        ++drawCalls_;
+    }
+    glFrontFace(GL_CCW);
+    glBindSampler(kMaterialUnit, 0);
+}
+
+void MeshPass::drawOpaque(const FrameView& view, const FrameLighting& lighting) {
+    setFrameUniforms(view, lighting);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawBatches(opaqueBatches_);
+}
+
+void MeshPass::drawTransparent(const FrameView& view, const FrameLighting& lighting) {
+    if (transparentBatches_.empty()) return;
+    setFrameUniforms(view, lighting);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    drawBatches(transparentBatches_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine

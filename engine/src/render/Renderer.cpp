@@ -1,0 +1,207 @@
+#include "engine/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Camera.h"
+#include "engine/DirectionalLight.h"
+#include "engine/Environment.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
+#include "render/GpuResources.h"
+#include "render/MeshPass.h"
+#include "render/ParticlePass.h"
+#include "render/ShadowMap.h"
+#include "render/SkyPass.h"
+#include "render/UiPass.h"
+
+namespace engine {
+
+namespace {
+// The first error GL has flagged, clearing the others (it may hold one per kind; a lost context can
+// keep answering, hence the cap).
+GLenum takeGlErrors() {
+    GLenum first = GL_NO_ERROR;
+    for (int i = 0; i < 16; ++i) {
+        const GLenum e = glGetError();
+        if (e == GL_NO_ERROR) break;
+        if (first == GL_NO_ERROR) first = e;
+    }
+    return first;
+}
+
+FrameView cameraView(const Camera& camera, float aspect) {
+    FrameView view;
+    const Transform& t = camera.transform();
+    view.view = camera.viewMatrix();
+    view.projection = camera.projectionMatrix(aspect);
+    view.viewProjection = view.projection * view.view;
+    view.cameraPosition = t.position();
+    view.cameraForward = glm::normalize(t.forward());
+    view.cameraRight = glm::normalize(t.right());
+    view.cameraUp = glm::normalize(t.up());
+    view.frustum = Frustum(view.viewProjection);
+    return view;
+}
+
+// With no camera (a menu made only of UI) the sky still fills the screen: seen looking along +Z and a
+// little up, so the horizon sits low.
+FrameView skyOnlyView(float aspect) {
+    FrameView view;
+    const Mat4 pose = glm::mat4_cast(quatFromEuler(Vec3(-25.0f, 0.0f, 0.0f)));
+    view.view = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+    view.projection = glm::perspective(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+    return view;
+}
+}  // namespace
+
+struct Renderer::Passes {
+    GpuResources resources;
+    ShadowMap shadowMap;
+    MeshPass meshes;
+    SkyPass sky;
+    ParticlePass particles;
+    UiPass ui;
+    GLint targetFramebuffer = 0;
+};
+
+Renderer::Renderer(GlDialect dialect) : dialect_(dialect) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer(dialect));
+    if (!renderer->init(error)) return nullptr;
+    return renderer;
+}
+
+bool Renderer::init(std::string& error) {
+    passes_ = std::make_unique<Passes>();
+    // The framebuffer bound now is the window's (not always 0, e.g. on iOS-like platforms).
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &passes_->targetFramebuffer);
+    if (!passes_->meshes.init(dialect_, error) || !passes_->sky.init(dialect_, error) ||
+        !passes_->particles.init(dialect_, error) || !passes_->ui.init(dialect_, error)) {
+        error = std::string(glDialectName(dialect_)) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+void Renderer::setSize(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight) {
+    drawableWidth_ = std::max(drawableWidth, 1);
+    drawableHeight_ = std::max(drawableHeight, 1);
+    windowWidth_ = std::max(windowWidth, 1);
+    windowHeight_ = std::max(windowHeight, 1);
+}
+
+void Renderer::render() {
+    if (drawing_) drawFrame();
+}
+
+void Renderer::drawFrame() {
+    Passes& p = *passes_;
+    stats_ = {};
+    takeGlErrors();  // earlier ones belong to whoever used the context before
+    const EnvironmentSettings& environment = Environment::current();
+    const Camera* camera = Camera::main();
+    const DirectionalLight* light = DirectionalLight::main();
+    const float aspect = static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
+    glViewport(0, 0, drawableWidth_, drawableHeight_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+
+    if (!camera) {
+        FrameLighting lighting;
+        lighting.environment = &environment;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        p.sky.draw(skyOnlyView(aspect), lighting);
+    } else {
+        const FrameView view = cameraView(*camera, aspect);
+        FrameLighting lighting;
+        lighting.environment = &environment;
+        lighting.shadows = &p.shadowMap;
+        if (light) {
+            lighting.hasSun = true;
+            lighting.towardSun = -light->direction();
+            lighting.sunColor = light->color * light->intensity;
+        }
+
+        const bool shadows = light && light->shadows && light->shadowStrength > 0.0f;
+        if (shadows) p.shadowMap.fit(*camera, aspect, *light);
+        p.meshes.collect(p.resources, view, shadows ? &p.shadowMap : nullptr);
+        if (shadows) {
+            p.shadowMap.beginCasters();
+            // Slope-scaled offset keeps faces at grazing angles to the sun from shadowing themselves.
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(2.0f, 4.0f);
+            p.meshes.drawCasters(p.shadowMap);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
+            glViewport(0, 0, drawableWidth_, drawableHeight_);
+            lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+            lighting.shadowDistance = light->shadowDistance;
+        }
+
+        if (camera->clear == CameraClear::Color) {
+            const Vec4 c = camera->backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            // The sky covers every pixel the scene leaves, so only depth needs clearing.
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        p.meshes.drawOpaque(view, lighting);
+        if (camera->clear == CameraClear::Sky) p.sky.draw(view, lighting);
+        p.meshes.drawTransparent(view, lighting);
+        if (Engine::running()) p.particles.draw(Engine::current().world(), view);
+
+        stats_.meshesDrawn = p.meshes.drawn();
+        stats_.meshesCulled = p.meshes.culled();
+        stats_.shadowCasters = p.meshes.casters();
+        stats_.meshDrawCalls = p.meshes.drawCalls();
+        stats_.particles = p.particles.drawnParticles();
+    }
+
+    if (uiLayer_) {
+        p.ui.draw(*uiLayer_, windowWidth_, windowHeight_, p.resources);
+        stats_.uiTriangles = p.ui.triangles();
+    }
+    p.resources.prune();
+    stats_.gpuMeshes = static_cast<int>(p.resources.meshCount());
+    stats_.gpuTextures = static_cast<int>(p.resources.textureCount());
+    stats_.glError = takeGlErrors();
+}
+
+void Renderer::finish() const { glFinish(); }
+
+void Renderer::readPixels(Image& out) const {
+    out = Image(drawableWidth_, drawableHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(passes_->targetFramebuffer));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, drawableWidth_, drawableHeight_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // GL's rows run bottom to top.
+    const size_t row = static_cast<size_t>(drawableWidth_) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < drawableHeight_ / 2; ++y) {
+        uint8_t* a = out.pixel(0, y);
+        uint8_t* b = out.pixel(0, drawableHeight_ - 1 - y);
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    ++out.version;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/Screenshot.h"
+
+#include <stb_image_write.h>
+
+#include <system_error>
+
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ScriptRunner.h"
+
+namespace engine {
+
+bool writePng(const Image& image, const std::filesystem::path& file, std::string& error) {
+    if (image.width <= 0 || image.height <= 0) {
+        error = "the picture is empty";
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+bool saveScreenshot(FrameSource& source, const std::filesystem::path& file, std::string& error) {
+    Image image;
+    if (!source.capture(image, error)) return false;
+    return writePng(image, file, error);
+}
+
+void addRenderScriptCommands(ScriptRunner& runner, FrameSource& source) {
+    runner.addCommand({"screenshot", 1, 1, "screenshot FILE", nullptr,
+                       [&source](const ScriptLine& line, ScriptContext&) -> ScriptResult {
+                           std::string error;
+                           const std::string& file = line.args[0].text;
+                           if (!saveScreenshot(source, file, error)) return error;
+                           Log::info("saved a screenshot to " + file);
+                           return std::nullopt;
+                       }});
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The sun's shadow map: one depth texture seen from the light, fitted around the part of the main
+// camera's view that lies within the light's shadow distance. The fitted box keeps a constant size and
+// moves in whole texels, so shadow edges stay still while the camera moves.
+
+#include <epoxy/gl.h>
+
+#include "engine/MathTypes.h"
+
+namespace engine {
+
+class Camera;
+class DirectionalLight;
+
+class ShadowMap {
+public:
+    static constexpr int kDefaultSize = 1024;
+
+    explicit ShadowMap(int size = kDefaultSize);
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    void fit(const Camera& camera, float aspect, const DirectionalLight& light);
+
+    // Whether a caster's bounding sphere can throw a shadow into the fitted box.
+    bool mayCast(const Vec3& centre, float radius) const;
+
+    // Binds the depth target and clears it; the caller draws casters, then restores its framebuffer.
+    void beginCasters() const;
+    const Mat4& lightViewProjection() const { return lightViewProjection_; }
+    GLuint depthTexture() const { return depth_; }
+    int size() const { return size_; }
+    // World size of one texel: the offset along the normal that keeps lit faces out of their own shadow.
+    float texelWorldSize() const { return texelWorldSize_; }
+
+private:
+    int size_;
+    GLuint depth_ = 0;
+    GLuint framebuffer_ = 0;
+    Mat4 lightView_{1.0f};
+    Mat4 lightViewProjection_{1.0f};
+    Vec3 boxMin_{0.0f}, boxMax_{0.0f};  // the fitted box, in light view space
+    float texelWorldSize_ = 0.0f;
+};
+
+}  // namespace engine

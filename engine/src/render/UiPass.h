@@ -1,0 +1,40 @@
+#pragma once
+// The UI over the finished scene: asks the UI layer for the frame's draw list and draws it in window
+// pixels (scaled to the framebuffer's pixels on high-DPI screens), blended, without depth testing,
+// one draw call per command. Pictures are uploaded the first time they are drawn and again when
+// their version changes.
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/GlDialect.h"
+#include "engine/UiDrawList.h"
+#include "render/ShaderProgram.h"
+
+namespace engine {
+
+class GpuResources;
+
+class UiPass {
+public:
+    UiPass() = default;
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    bool init(GlDialect dialect, std::string& error);
+    void draw(UiLayer& layer, int windowWidth, int windowHeight, GpuResources& resources);
+    // Draws an already built list (the layer's, or one made by hand).
+    void drawList(const UiDrawList& list, int windowWidth, int windowHeight, GpuResources& resources);
+    int triangles() const { return triangles_; }
+
+private:
+    ShaderProgram program_;
+    GLint windowSize_ = -1;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    UiDrawList list_;  // kept between frames (empty) so its vectors keep their capacity
+    int triangles_ = 0;
+};
+
+}  // namespace engine

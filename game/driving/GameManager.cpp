@@ -1,0 +1,96 @@
+#include "driving/GameManager.h"
+
+#include "AnalyticsService.h"
+#include "driving/LevelGenerator.h"
+#include "driving/LevelRecipes.h"
+#include "driving/UIController.h"
+#include "driving/reviveManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "profile/PrefKeys.h"
+#include "services/AnalyticsEvents.h"
+
+namespace {
+// A saved index outside the list uses the first entry, so a bad value never leaves the level empty.
+template <class List>
+const engine::Ref<engine::GameObject>* entryOrFirst(const List& list, int32_t index) {
+    if (list.empty()) return nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) index = 0;
+    return &list[static_cast<size_t>(index)];
+}
+}  // namespace
+
+void GameManager::awake() {
+    engine::Time::setTimeScale(1.0);
+    if (!isDebugging) {
+        activeCar = engine::Prefs::getInt(PrefKeys::SelectedCar);
+        levelNo = engine::Prefs::getInt(PrefKeys::LevelNo);
+    }
+    engine::World& world = gameObject().world();
+    const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
+    if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);
+    activeCar = selected;
+    buildCourse();
+    presetRevive();
+    UC = world.findObjectOfType<UIController>();
+}
+
+void GameManager::presetRevive() {
+    // A crash before the first checkpoint puts the truck back at the course start.
+    engine::World& world = gameObject().world();
+    auto* revive = world.findObjectOfType<reviveManager>();
+    engine::GameObject* start = world.find(kStartRevivePoint);
+    if (!revive || !truck_ || !start) return;
+    revive->car = truck_;
+    revive->revivePosition = start;
+}
+
+void GameManager::buildCourse() {
+    engine::World& world = gameObject().world();
+    switch (courseKind(levelNo)) {
+        case CourseKind::HandBuilt: {
+            const int32_t index = courseLevel(levelNo) - 1;
+            if (static_cast<size_t>(index) < levels.size() && levels[index])
+                course_ = &world.instantiate(*levels[index]);
+            else
+                engine::Log::info("no course for level " + std::to_string(levelNo));
+            break;
+        }
+        case CourseKind::Assembled: {
+            LevelGenerator* assembler = generator ? generator->getComponent<LevelGenerator>() : nullptr;
+            const auto recipe = pieceRecipe(levelNo);
+            if (!assembler || !recipe) break;
+            if (recipe->third)
+                assembler->Generate1(recipe->first, recipe->second, *recipe->third);
+            else
+                assembler->Generate(recipe->first, recipe->second);
+            break;
+        }
+        case CourseKind::None: break;
+    }
+}
+
+void GameManager::start() {
+    analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Started,
+                        AnalyticsEvents::levelValue(levelNo));
+}
+
+void GameManager::LevelComplete() {
+    if (isFinished) return;
+    if (UC) UC->startRoutine("LevelComplete");
+    analytics::logEvent(AnalyticsEvents::LevelCompleted, AnalyticsEvents::Completed,
+                        AnalyticsEvents::levelValue(levelNo));
+    isFinished = true;
+    outcome_ = Outcome::Completed;
+}
+
+void GameManager::LevelFail() {
+    if (isFinished) return;
+    if (UC) UC->startRoutine("LevelFail");
+    analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Failed,
+                        AnalyticsEvents::levelValue(levelNo));
+    isFinished = true;
+    outcome_ = Outcome::Failed;
+}

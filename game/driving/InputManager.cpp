@@ -1,0 +1,29 @@
+#include "driving/InputManager.h"
+
+#include "engine/Input.h"
+
+int MouseMovedEvent::subscribe(MouseMovedHandler handler) {
+    const int token = nextToken_++;
+    handlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void MouseMovedEvent::unsubscribe(int token) {
+    std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void MouseMovedEvent::invoke(float x, float y) const {
+    // A copy: a handler may unsubscribe while it runs.
+    const auto handlers = handlers_;
+    for (const auto& [token, handler] : handlers) handler(x, y);
+}
+
+void InputManager::OnMouseMoved(float xmovement, float ymovement) { MouseMoved.invoke(xmovement, ymovement); }
+
+void InputManager::update() {
+    if (engine::Input::touchCount() == 0) return;
+    if (engine::Input::getTouch(0).phase != engine::TouchPhase::Moved) return;
+    _xMovement = engine::Input::getAxis("Mouse X");
+    _yMovement = engine::Input::getAxis("Mouse Y");
+    OnMouseMoved(_xMovement, _yMovement);
+}

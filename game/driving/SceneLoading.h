@@ -1,0 +1,20 @@
+#pragma once
+// The loading rule of both scenes: after 2 s of real time (so it works from a paused game), load the
+// target in the background with its activation held, let the bar follow the load's progress, and let
+// the scene in once the load reports 0.9.
+
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/SceneManager.h"
+
+namespace engine::ui {
+class UiImage;
+}
+
+inline constexpr float kLoadReadyProgress = 0.9f;
+
+// `begin` starts the background load; the handle is kept in `*handle` (the owner's field).
+engine::Routine loadBehindBar(std::function<std::shared_ptr<engine::AsyncLoad>()> begin,
+                              engine::Ref<engine::ui::UiImage> bar, std::shared_ptr<engine::AsyncLoad>* handle);

@@ -1,0 +1,276 @@
+#include "driving/UIController.h"
+
+#include <algorithm>
+
+#include "AnalyticsService.h"
+#include "MobileControls.h"
+#include "driving/GameManager.h"
+#include "driving/SceneLoading.h"
+#include "driving/obstacles.h"
+#include "driving/reviveManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/ui/ScaleTween.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiImage.h"
+#include "frontend/MainMenuController.h"
+#include "profile/PrefKeys.h"
+#include "profile/SoundManager.h"
+#include "services/AdPlacements.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsEvents.h"
+
+namespace {
+
+using engine::Prefs::getInt;
+using engine::Prefs::setInt;
+
+constexpr const char* kMenuScene = "Garage Car New";
+constexpr int kDrivingSceneIndex = 1;
+
+void show(const UIController::ObjectRef& object, bool visible) {
+    if (object) object->setActive(visible);
+}
+
+engine::ui::ScaleTween* scaleTweenOf(const UIController::ObjectRef& object) {
+    return object ? object->getComponent<engine::ui::ScaleTween>() : nullptr;
+}
+
+void playTween(const UIController::ObjectRef& object, bool forward) {
+    if (auto* tween = scaleTweenOf(object)) {
+        tween->setEnabled(true);
+        forward ? tween->playForward() : tween->playBackward();
+    }
+}
+
+void playTweens(const std::vector<UIController::ObjectRef>& buttons, bool forward) {
+    for (const auto& button : buttons) playTween(button, forward);
+}
+
+// Coins are added with saturation: a balance at the 32-bit limit stays there instead of wrapping.
+void addCoins(int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(getInt(PrefKeys::Coins)) + amount;
+    setInt(PrefKeys::Coins, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
+AdsManager* ads() { return AdsManager::Instance.get(); }
+
+}  // namespace
+
+std::span<const engine::NamedRoutine<UIController>> UIController::namedRoutines() {
+    static const engine::NamedRoutine<UIController> table[] = {
+        {"LevelComplete", &UIController::LevelComplete},
+        {"LevelFail", &UIController::LevelFail},
+        {"GiveReward", &UIController::GiveReward},
+        {"waitForTutorial", &UIController::waitForTutorial},
+    };
+    return table;
+}
+
+int UIController::levelNo() const {
+    const auto* manager = gameObject().world().findObjectOfType<GameManager>();
+    return manager ? manager->levelNo : 0;
+}
+
+void UIController::playClick() {
+    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->PlayClickSound();
+}
+
+void UIController::adBlock(int placement) {
+    if (AdsManager* facade = ads()) {
+        facade->CallInterstitialAd(placement);
+        facade->CallBannerAd(placement);
+        facade->HIDE_BANNER();
+    }
+}
+
+// ---- level end
+
+engine::Routine UIController::LevelComplete() {
+    co_await engine::WaitSeconds{2.0};
+    if (ifDone) co_return;
+    show(levelComplete, true);
+    show(controlsPanel, false);
+    playTweens(levelcompletebtns, true);
+    if (getInt(PrefKeys::UnlockLevels) <= 99) {
+        // Replaying an earlier level never locks later ones again.
+        const int32_t played = getInt(PrefKeys::LevelNo);
+        const int32_t unlocked = getInt(PrefKeys::UnlockLevels);
+        setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, 100));
+    }
+    AddCoinsOnLevelComplete();
+    adBlock(AdPlacement::OnSuccess);
+    ifDone = true;
+}
+
+void UIController::AddCoinsOnLevelComplete() { addCoins(kLevelCoins); }
+
+engine::Routine UIController::LevelFail() {
+    co_await engine::WaitSeconds{2.0};
+    if (ifDone) co_return;
+    playTweens(levelfailbtns, true);
+    show(levelFail, true);
+    show(controlsPanel, false);
+    adBlock(AdPlacement::OnFailure);
+    if (gameObject().world().findObjectOfType<reviveManager>()) show(ReviveButton, true);
+    ifDone = true;
+}
+
+void UIController::Revive() {
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    obstacles::oneTime = false;
+    // The run goes on: a later finish or crash ends it again.
+    ifDone = false;
+    if (auto* manager = gameObject().world().findObjectOfType<GameManager>()) manager->reopenOutcome();
+    if (auto* revive = gameObject().world().findObjectOfType<reviveManager>()) revive->Revive();
+}
+
+void UIController::rewardopen() {
+    show(RewardedVideo, true);
+    playTween(rewardanim, true);
+}
+
+void UIController::rewardclose() {
+    playTween(rewardanim, false);
+    startRoutine(rewarddelay());
+}
+
+engine::Routine UIController::rewarddelay() {
+    co_await engine::WaitSeconds{0.7};
+    show(RewardedVideo, false);
+}
+
+void UIController::failopen() {
+    show(video_popup, true);
+    playTween(video_popupanim, true);
+}
+
+void UIController::failclose() {
+    playTween(video_popupanim, false);
+    startRoutine(faildelay());
+}
+
+engine::Routine UIController::faildelay() {
+    co_await engine::WaitSeconds{0.7};
+    show(video_popup, false);
+}
+
+void UIController::ShowRewardedAd(const std::string& rewardName) { reward = rewardName; }
+
+void UIController::RwardedComplete() { startRoutine("GiveReward"); }
+
+engine::Routine UIController::GiveReward() {
+    rewardclose();
+    addCoins(kRewardCoins);
+    // The driving scene holds no menu, so there is no coin display to refresh here.
+    engine::Log::info("reward SuccessFull ");
+    co_await engine::WaitSeconds{0.15};
+}
+
+// ---- start, pause and the ways out
+
+void UIController::start() {
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    obstacles::oneTime = false;
+    if (getInt(PrefKeys::Tutorial) != 1) {
+        startRoutine("waitForTutorial");
+        setInt(PrefKeys::Tutorial, 1);
+    }
+    SelectCarControls(getInt(PrefKeys::CarControls));
+    if (levelNo() > 100) {
+        show(controlsPanel, false);
+        show(allLevelsDone, true);
+    }
+}
+
+void UIController::SelectCarControls(int controlNo) {
+    if (mobileButtons) mobileButtons->selectScheme(controlNo);
+    playClick();
+}
+
+engine::Routine UIController::waitForTutorial() {
+    show(TutorialPanel, true);
+    co_await engine::WaitSeconds{3.0};
+    show(TutorialPanel, false);
+}
+
+void UIController::PauseButton() {
+    show(pausePanel, true);
+    show(controlsPanel, false);
+    playTweens(levelpausebtns, true);
+    engine::Time::setTimeScale(0.0);
+    playClick();
+    adBlock(AdPlacement::OnPause);
+}
+
+void UIController::Resume() {
+    startRoutine(pausedelay());
+    playTweens(levelpausebtns, false);
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    show(controlsPanel, true);
+    engine::Time::setTimeScale(1.0);
+    playClick();
+}
+
+engine::Routine UIController::pausedelay() {
+    co_await engine::WaitSeconds{0.1};
+    show(pausePanel, false);
+}
+
+void UIController::bGToggle() {
+    playClick();
+    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>())
+        sounds->CheckSoundsbfx(!(bgSound && bgSound->isOn()));
+}
+
+void UIController::sfxToggle() {
+    playClick();
+    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>())
+        sounds->checkSoundsSfx(!(sfxSound && sfxSound->isOn()));
+}
+
+void UIController::Restart() {
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    engine::Scenes::reload();
+    playClick();
+    analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Restart,
+                        AnalyticsEvents::levelValue(levelNo()));
+}
+
+void UIController::MainMenu() {
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    startRoutine(WaitForLoading(kMenuScene));
+    show(loading, true);
+    playClick();
+    MainMenuController::isMainMenu = true;
+    MainMenuController::anim = true;
+}
+
+void UIController::Next() {
+    MainMenuController::anim = false;
+    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    const int64_t next = static_cast<int64_t>(getInt(PrefKeys::LevelNo)) + 1;
+    setInt(PrefKeys::LevelNo, static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)));
+    startRoutine(WaitForNext());
+    show(loading, true);
+    playClick();
+    MainMenuController::isMainMenu = false;
+    analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Next,
+                        AnalyticsEvents::levelValue(levelNo()));
+}
+
+engine::Routine UIController::WaitForLoading(std::string sceneLoad) {
+    return loadBehindBar([name = std::move(sceneLoad)] { return engine::Scenes::loadAsync(name); }, loadingProgbar,
+                         &sceneAo);
+}
+
+engine::Routine UIController::WaitForNext() {
+    return loadBehindBar([] { return engine::Scenes::loadAsync(kDrivingSceneIndex); }, loadingProgbar, &sceneAo);
+}
+
+// The promotion links are opened by the native layer once it is part of the game.
+void UIController::ad1() {}
+void UIController::ad2() {}
+void UIController::ad3() {}

@@ -1,0 +1,96 @@
+#pragma once
+// The driving scene's in-level flow: the start of a run (tutorial, control scheme), the level-end
+// sequences with their panels, coins and unlock, the revive, the pause panel with its sound toggles,
+// and the ways out (restart, next level, menu) behind the loading rule.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/SceneManager.h"
+
+namespace engine::ui {
+class Toggle;
+class UiImage;
+}  // namespace engine::ui
+namespace vehicle {
+class MobileControls;
+}
+
+class UIController : public engine::Behaviour<UIController> {
+public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    ObjectRef levelComplete;
+    ObjectRef levelFail;
+    ObjectRef controlsPanel;
+    ObjectRef pausePanel;
+    ObjectRef loading;
+    ObjectRef RewardedVideo;
+    ObjectRef video_popup;
+    ObjectRef video_popupanim;
+    ObjectRef rewardanim;
+    engine::Ref<vehicle::MobileControls> mobileButtons;
+    engine::Ref<engine::ui::Toggle> bgSound;
+    engine::Ref<engine::ui::Toggle> sfxSound;
+    ObjectRef ReviveButton;
+    std::vector<ObjectRef> levelcompletebtns;
+    std::vector<ObjectRef> levelpausebtns;
+    std::vector<ObjectRef> levelfailbtns;
+    ObjectRef completecoins;
+    bool ifDone = false;
+    ObjectRef TutorialPanel;
+    std::shared_ptr<engine::AsyncLoad> sceneAo;
+    engine::Ref<engine::ui::UiImage> loadingProgbar;
+    // Shown instead of a course once every level has been played (a level number above 100).
+    ObjectRef allLevelsDone;
+
+    static inline std::string reward;
+    static constexpr float LOAD_READY_PERCENTAGE = 0.9f;
+
+    static constexpr int kLevelCoins = 1000;
+    static constexpr int kRewardCoins = 500;
+
+    // Level end.
+    engine::Routine LevelComplete();
+    engine::Routine LevelFail();
+    void Revive();
+    void rewardopen();
+    void rewardclose();
+    void failopen();
+    void failclose();
+    void ShowRewardedAd(const std::string& rewardName);
+    void RwardedComplete();
+    engine::Routine GiveReward();
+
+    // Start, pause and the ways out.
+    void SelectCarControls(int controlNo);
+    void PauseButton();
+    void Resume();
+    void bGToggle();
+    void sfxToggle();
+    void Restart();
+    void MainMenu();
+    void Next();
+    void ad1();
+    void ad2();
+    void ad3();
+
+    void start() override;
+    static std::span<const engine::NamedRoutine<UIController>> namedRoutines();
+
+private:
+    void AddCoinsOnLevelComplete();
+    void ShowRewardedVideo() {}
+    engine::Routine rewarddelay();
+    engine::Routine faildelay();
+    engine::Routine waitForTutorial();
+    engine::Routine pausedelay();
+    engine::Routine WaitForLoading(std::string sceneLoad);
+    engine::Routine WaitForNext();
+    void adBlock(int placement);
+    void playClick();
+    int levelNo() const;
+};

@@ -1,0 +1,32 @@
+#include "driving/reviveManager.h"
+
+#include "VehicleController.h"
+#include "driving/UIController.h"
+#include "engine/GameObject.h"
+#include "engine/RigidBody.h"
+#include "engine/World.h"
+
+std::span<const engine::NamedRoutine<reviveManager>> reviveManager::namedRoutines() {
+    static const engine::NamedRoutine<reviveManager> table[] = {{"WaitForRevive", &reviveManager::WaitForRevive}};
+    return table;
+}
+
+void reviveManager::Revive() {
+    if (!car || !revivePosition) return;
+    engine::Transform& truck = car->transform();
+    truck.setLocalPosition(revivePosition->transform().position());
+    truck.setLocalRotation(revivePosition->transform().rotation());
+    if (auto* ui = gameObject().world().findObjectOfType<UIController>()) {
+        if (ui->controlsPanel) ui->controlsPanel->setActive(true);
+        if (ui->levelFail) ui->levelFail->setActive(false);
+    }
+    if (auto* controller = car->getComponentInParent<vehicle::VehicleController>()) controller->setControlEnabled(true);
+    held_ = car->getComponentInParent<engine::RigidBody>();
+    if (held_) held_->setKinematic(true);
+    startRoutine("WaitForRevive");
+}
+
+engine::Routine reviveManager::WaitForRevive() {
+    co_await engine::WaitSeconds{0.1};
+    if (held_) held_->setKinematic(false);
+}

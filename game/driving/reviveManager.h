@@ -1,0 +1,26 @@
+#pragma once
+// Puts the truck back at the last checkpoint's revive point after a crash: gives the controls back,
+// hides the fail panel, and holds the truck still for a tenth of a second so physics can settle it.
+
+#include <span>
+
+#include "engine/Component.h"
+
+namespace engine {
+class RigidBody;
+}
+
+class reviveManager : public engine::Behaviour<reviveManager> {
+public:
+    // The revive point (a checkpoint's first child) and the truck object that a revive moves.
+    engine::Ref<engine::GameObject> revivePosition;
+    engine::Ref<engine::GameObject> car;
+
+    void Revive();
+
+    engine::Routine WaitForRevive();
+    static std::span<const engine::NamedRoutine<reviveManager>> namedRoutines();
+
+private:
+    engine::Ref<engine::RigidBody> held_;
+};

@@ -1,0 +1,18 @@
+#include "driving/reviveTriggerPoint.h"
+
+#include "driving/reviveManager.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+void reviveTriggerPoint::start() { positionForCar = gameObject().child(0); }
+
+void reviveTriggerPoint::onTriggerEnter(const engine::ContactEvent& other) {
+    if (other.tag != "Player" || !other.gameObject) return;
+    if (previousPosition) gameObject().world().destroy(*previousPosition);
+    if (!Rm) return;
+    // The truck's colliders sit two levels below the object a revive moves.
+    engine::GameObject* parent = other.gameObject->parent();
+    Rm->car = parent ? parent->parent() : nullptr;
+    Rm->revivePosition = positionForCar;
+}

@@ -1,0 +1,100 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "VehicleController.h"
+#include "engine/Transform.h"
+
+namespace vehicle {
+
+namespace {
+constexpr float kArrivalRadius = 3.0f;
+constexpr float kWheelBase = 2.9f;
+
+engine::Vec2 flat(const engine::Vec3& v) { return {v.x, v.z}; }
+
+// The share along segment a-b of the point nearest p, and that point's distance.
+float project(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p, float& distance) {
+    const engine::Vec2 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0 ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    distance = glm::length(a + ab * t - p);
+    return t;
+}
+}  // namespace
+
+void Autopilot::engage(std::vector<GuidePoint> path) {
+    // Points that repeat (one piece's exit is the next one's entry) would make stretches of no length.
+    path_.clear();
+    for (const GuidePoint& p : path)
+        if (path_.empty() || glm::length(flat(p.position) - flat(path_.back().position)) > 0.5f) path_.push_back(p);
+    stretch_ = 0;
+    arrived_ = path_.size() < 2;
+    engaged_ = !arrived_;
+}
+
+DriverInput Autopilot::drive(const VehicleController& truck) {
+    DriverInput input;
+    if (!engaged_ || path_.size() < 2) return input;
+    const engine::Transform& t = truck.transform();
+    const engine::Vec2 here = flat(t.position());
+
+    // Move on to a later stretch once the truck is past this one (never back: loops cannot confuse it).
+    float distance = 0.0f;
+    float along = project(flat(path_[stretch_].position), flat(path_[stretch_ + 1].position), here, distance);
+    // Past the end of this stretch, or nearer the next one than this one: move on.
+    while (stretch_ + 2 < path_.size()) {
+        float nextDistance = 0.0f;
+        const float nextAlong =
+            project(flat(path_[stretch_ + 1].position), flat(path_[stretch_ + 2].position), here, nextDistance);
+        if (along < 1.0f && !(nextDistance < distance && along > 0.5f)) break;
+        ++stretch_;
+        along = nextAlong;
+        distance = nextDistance;
+    }
+    lateralError_ = distance;
+    if (glm::length(flat(path_.back().position) - here) < kArrivalRadius) {
+        arrived_ = true;
+        input.brake = 1.0f;
+        return input;
+    }
+
+    // The pursuit point: a look-ahead distance along the path from the nearest point.
+    const float speed = truck.forwardSpeed();
+    float lookAhead = std::clamp(3.0f + std::abs(speed) * 0.6f, 5.0f, 16.0f);
+    engine::Vec2 target = flat(path_.back().position);
+    engine::Vec2 from = glm::mix(flat(path_[stretch_].position), flat(path_[stretch_ + 1].position), along);
+    for (size_t i = stretch_ + 1; i < path_.size(); ++i) {
+        const engine::Vec2 to = flat(path_[i].position);
+        const float length = glm::length(to - from);
+        if (length >= lookAhead) {
+            target = from + (to - from) * (lookAhead / length);
+            break;
+        }
+        lookAhead -= length;
+        from = to;
+    }
+    const engine::Vec3 local = glm::inverse(t.rotation()) * (engine::Vec3(target.x, t.position().y, target.y) - t.position());
+    const float alpha = std::atan2(local.x, local.z);
+    const float reach = std::max(glm::length(engine::Vec2(local.x, local.z)), 1.0f);
+    const float wheelAngle = std::atan(2.0f * kWheelBase * std::sin(alpha) / reach);
+    input.steer = std::clamp(glm::degrees(wheelAngle) / truck.tuning().maxSteerDegrees, -1.0f, 1.0f);
+    // A point behind: pure pursuit's sine vanishes there, so turn fully toward its side.
+    if (local.z < 0) input.steer = local.x >= 0 ? 1.0f : -1.0f;
+
+    const float wanted = path_[stretch_].speed;
+    if (speed < wanted) {
+        input.throttle = std::clamp((wanted - speed) * 0.6f, 0.15f, 1.0f);
+    } else if (speed > wanted + 1.5f) {
+        input.brake = std::clamp((speed - wanted) * 0.3f, 0.0f, 1.0f);
+    }
+    // Turning round for a point behind: keep rolling, slowly.
+    if (local.z < 0) {
+        input.throttle = std::abs(speed) < 4.0f ? 0.5f : 0.0f;
+        input.brake = std::abs(speed) > 6.0f ? 0.5f : 0.0f;
+    }
+    return input;
+}
+
+}  // namespace vehicle

@@ -1,0 +1,41 @@
+#pragma once
+// Drives a truck along a guide path: pure-pursuit steering toward a point ahead on the path, and
+// throttle and brake toward each stretch's target speed. Sits on the truck's root next to its
+// VehicleController, which asks it for input while it is engaged and the control switch is on.
+
+#include <vector>
+
+#include "DriverInput.h"
+#include "engine/Component.h"
+#include "engine/MathTypes.h"
+
+namespace vehicle {
+
+class VehicleController;
+
+struct GuidePoint {
+    engine::Vec3 position;
+    float speed;  // m/s to hold from this point to the next
+};
+
+class Autopilot : public engine::Behaviour<Autopilot> {
+public:
+    void engage(std::vector<GuidePoint> path);
+    void disengage() { engaged_ = false; }
+    bool engaged() const { return engaged_; }
+    // Within reach of the last point.
+    bool arrived() const { return arrived_; }
+    // The horizontal distance from the truck to the path at its current stretch, metres.
+    float lateralError() const { return lateralError_; }
+
+    DriverInput drive(const VehicleController& truck);
+
+private:
+    std::vector<GuidePoint> path_;
+    size_t stretch_ = 0;  // the path segment the truck is on: path_[stretch_] .. path_[stretch_ + 1]
+    bool engaged_ = false;
+    bool arrived_ = false;
+    float lateralError_ = 0.0f;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,17 @@
+#pragma once
+// What the driver asks for this frame, each axis 0..1 (steer -1 left .. 1 right).
+
+namespace vehicle {
+
+struct DriverInput {
+    float throttle = 0.0f;
+    float brake = 0.0f;  // also reverse, once stopped
+    float steer = 0.0f;
+    bool handbrake = false;
+};
+
+// The player's wishes from every source at once: keyboard (arrows/WASD, space), game controllers, the
+// on-screen controls of the chosen scheme.
+DriverInput readPlayerInput();
+
+}  // namespace vehicle

@@ -1,0 +1,43 @@
+#pragma once
+// One on-screen driving control: a pedal or steering button held while a finger that went down on it
+// stays down, a steering wheel turned by dragging sideways, or a joystick. It reports to the
+// MobileControls above it every frame. Sits on a UI element (it reads the element's window rectangle).
+
+#include "MobileControls.h"
+#include "engine/Component.h"
+
+namespace engine::ui {
+class RectTransform;
+}
+
+namespace vehicle {
+
+class TouchControl : public engine::Behaviour<TouchControl> {
+public:
+    enum class Kind { Pedal, Wheel, Stick };
+
+    TouchControl() = default;
+    TouchControl(Kind kind, MobileControls::Pedal pedal = MobileControls::Gas) : kind_(kind), pedal_(pedal) {}
+
+    // The moving part of a wheel or stick (slides with the finger); optional.
+    engine::Ref<engine::GameObject> knob;
+
+    bool held() const { return finger_ >= 0; }
+    // -1..1 each way, for a wheel (x) or a stick.
+    engine::Vec2 offset() const { return offset_; }
+
+    void update() override;
+    void onDisable() override;
+
+private:
+    void report(MobileControls& controls) const;
+
+    Kind kind_ = Kind::Pedal;
+    MobileControls::Pedal pedal_ = MobileControls::Gas;
+    int finger_ = -1;
+    engine::Vec2 offset_{0.0f};
+    engine::Vec2 knobRest_{0.0f};
+    bool knobRestTaken_ = false;
+};
+
+}  // namespace vehicle

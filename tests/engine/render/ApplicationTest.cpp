@@ -1,0 +1,93 @@
+// The windowed loop in a real window (run under xvfb-run by CTest): the window's frames are drawn and
+// read back, F11 and Alt+Enter toggle fullscreen, closing the window ends the loop, and the loop keeps
+// its frames near the display's rate without vsync.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/InputSystem.h"
+#include "engine/Renderer.h"
+#include "engine/ScriptRunner.h"
+
+namespace {
+
+// The X server answers a resize a little later: runs frames until `done` or about a second passes.
+template <class Done>
+bool framesUntil(engine::Application& app, engine::Engine& engine, Done done) {
+    for (int i = 0; i < 60 && !done(); ++i) app.frame(engine);
+    return done();
+}
+
+void pushKey(SDL_Keycode key, uint16_t mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    event.key.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+}
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(app.open(engine::WindowConfig{}, why)) << why << " (run me under xvfb-run)";
+    }
+    engine::Application app;
+};
+
+TEST_F(ApplicationTest, DrawsTheWindowAndTogglesFullscreen) {
+    engine::Engine engine;
+    engine::InputSystem input(engine);
+    engine.world().createObject("Main Camera").addComponent<engine::Camera>().clear = engine::CameraClear::Color;
+    engine::Image shot;
+    std::string why;
+    ASSERT_TRUE(app.capture(shot, why)) << why;
+    EXPECT_EQ(shot.width, 1280);
+    EXPECT_EQ(shot.height, 720);
+    const engine::Vec4 background = engine::Camera::main()->backgroundColor;
+    EXPECT_NEAR(shot.pixel(10, 10)[2], background.b * 255.0f, 2.0f);
+
+    pushKey(SDLK_F11);
+    EXPECT_TRUE(framesUntil(app, engine, [&] { return app.renderer()->drawableWidth() == 1600; }))
+        << "fullscreen fills the 1600x900 screen";
+    EXPECT_EQ(engine::Input::windowSize(), glm::ivec2(1600, 900)) << "input learns the new size";
+    pushKey(SDLK_RETURN, KMOD_LALT);
+    EXPECT_TRUE(framesUntil(app, engine, [&] { return app.renderer()->drawableWidth() == 1280; }))
+        << "Alt+Enter leaves fullscreen";
+}
+
+TEST_F(ApplicationTest, ClosingTheWindowEndsTheLoop) {
+    engine::Engine engine;
+    int frames = 0;
+    struct Counter : engine::EngineSystem {
+        int* frames;
+        void render() override {
+            if (++*frames == 10) {
+                SDL_Event event{};
+                event.type = SDL_WINDOWEVENT;
+                event.window.event = SDL_WINDOWEVENT_CLOSE;
+                SDL_PushEvent(&event);
+            }
+        }
+    } counter;
+    counter.frames = &frames;
+    engine.addSystem(counter);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.run(engine, nullptr), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(frames, 11) << "the frame after the close event is the last";
+    // Xvfb offers no vsync, so the loop sleeps: eleven frames cannot take much less than 1/6 s.
+    EXPECT_GT(seconds, 0.12);
+    engine.removeSystem(counter);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// Frames drawn for real through SDL's offscreen driver, in both GL dialects, checked pixel by pixel:
+// a lit box with its shadow in front of the sky, the UI drawn over the scene, materials changed at
+// run time and particles. Set STUNTHAUL_TEST_SHOTS=DIR to keep the pictures for a look.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/EngineFixture.h"
+#include "engine/Camera.h"
+#include "engine/DirectionalLight.h"
+#include "engine/Environment.h"
+#include "engine/Image.h"
+#include "engine/MeshRenderer.h"
+#include "engine/OffscreenGraphics.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/UiDrawList.h"
+
+namespace {
+
+using engine::GlDialect;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+struct Rgb {
+    int r, g, b;
+    int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+Rgb at(const engine::Image& image, int x, int y) {
+    const uint8_t* p = image.pixel(x, y);
+    return {p[0], p[1], p[2]};
+}
+std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+class RenderPixelsTest : public testing_support::EngineTest, public ::testing::WithParamInterface<GlDialect> {
+protected:
+    void SetUp() override {
+        graphics_ = std::make_unique<engine::OffscreenGraphics>(kWidth, kHeight, std::vector<GlDialect>{GetParam()});
+        std::string why;
+        ASSERT_TRUE(graphics_->open(why)) << why;
+        ASSERT_EQ(graphics_->renderer()->dialect(), GetParam());
+    }
+    void TearDown() override { graphics_.reset(); }
+
+    engine::Image shot(const std::string& name) {
+        engine::Image image;
+        std::string why;
+        EXPECT_TRUE(graphics_->capture(image, why)) << why;
+        EXPECT_EQ(image.width, kWidth);
+        EXPECT_EQ(image.height, kHeight);
+        EXPECT_EQ(graphics_->renderer()->stats().glError, 0u) << "GL error in " << name;
+        if (const char* dir = std::getenv("STUNTHAUL_TEST_SHOTS")) {
+            const std::string file = std::string(dir) + "/" + name + (GetParam() == GlDialect::Es30 ? "-es" : "-gl") + ".png";
+            EXPECT_TRUE(engine::writePng(image, file, why)) << why;
+        }
+        return image;
+    }
+
+    engine::Camera& addCamera(const Vec3& position, const Vec3& euler) {
+        engine::GameObject& o = world().createObject("Main Camera");
+        o.transform().setPosition(position);
+        o.transform().setEulerAngles(euler);
+        return o.addComponent<engine::Camera>();
+    }
+    engine::MeshRenderer& addMesh(const std::string& name, const engine::Mesh& mesh, const Vec3& position, const Vec4& colour) {
+        engine::GameObject& o = world().createObject(name);
+        o.transform().setPosition(position);
+        engine::Material material;
+        material.color = colour;
+        return o.addComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(mesh), material);
+    }
+    // Where a world point lands in the picture.
+    Vec2 pixelOf(const engine::Camera& camera, const Vec3& world) const {
+        const Vec3 p = camera.worldToScreenPoint(world, kWidth, kHeight);
+        EXPECT_GT(p.z, 0.0f);
+        return {p.x, p.y};
+    }
+
+    std::unique_ptr<engine::OffscreenGraphics> graphics_;
+};
+
+TEST_P(RenderPixelsTest, LitBoxCastsAShadowInFrontOfTheSky) {
+    engine::Camera& camera = addCamera({0, 3, -9}, {12, 0, 0});
+    addMesh("Ground", engine::Mesh::plane(60, 60), {0, 0, 0}, {0.55f, 0.75f, 0.45f, 1});
+    addMesh("Box", engine::Mesh::box({2, 2, 2}), {0, 1, 0}, {0.9f, 0.2f, 0.15f, 1});
+    engine::GameObject& sun = world().createObject("Sun");
+    // Down, forward and to the right: the camera-facing side is lit, the shadow falls behind-right.
+    sun.transform().setEulerAngles({40, 30, 0});
+    sun.addComponent<engine::DirectionalLight>();
+    frames(1);
+
+    const engine::Image image = shot("lit-box");
+    const engine::EnvironmentSettings& sky = engine::Environment::current();
+
+    // The sky at the top: between the horizon and zenith colours.
+    const Rgb top = at(image, kWidth / 2, 2);
+    const Vec3 lo = glm::min(sky.skyHorizon, sky.skyZenith) * 255.0f, hi = glm::max(sky.skyHorizon, sky.skyZenith) * 255.0f;
+    EXPECT_GE(top.b, static_cast<int>(lo.b) - 3) << top;
+    EXPECT_LE(top.b, static_cast<int>(hi.b) + 3) << top;
+    EXPECT_GE(top.r, static_cast<int>(lo.r) - 3) << top;
+    EXPECT_LE(top.r, static_cast<int>(hi.r) + 3) << top;
+    EXPECT_GT(top.b, top.r) << top;
+
+    // The face toward the camera and the sun: red and brighter than the red of ambient light alone.
+    const Vec2 face = pixelOf(camera, {0, 1, -1});
+    const Rgb lit = at(image, static_cast<int>(face.x), static_cast<int>(face.y));
+    EXPECT_GT(lit.r, 2 * lit.g) << lit;
+    EXPECT_GT(lit.r, 170) << lit;
+
+    // The ground behind-right of the box lies in its shadow; in front-left it is in the sun.
+    const Vec2 shade = pixelOf(camera, {1.6f, 0, 0.5f});
+    const Vec2 sunny = pixelOf(camera, {-3, 0, -3});
+    const Rgb shadow = at(image, static_cast<int>(shade.x), static_cast<int>(shade.y));
+    const Rgb ground = at(image, static_cast<int>(sunny.x), static_cast<int>(sunny.y));
+    EXPECT_GT(ground.g, ground.r) << ground << " is not the green ground";
+    EXPECT_GT(shadow.g, shadow.r) << shadow << " is not the green ground";
+    EXPECT_LT(shadow.luminance() * 10, ground.luminance() * 8) << shadow << " vs " << ground;
+
+    const engine::RenderStats& stats = graphics_->renderer()->stats();
+    EXPECT_EQ(stats.meshesDrawn, 2);
+    EXPECT_EQ(stats.shadowCasters, 2);
+}
+
+TEST_P(RenderPixelsTest, MaterialChangesShowInTheNextFrame) {
+    engine::Camera& camera = addCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto& left = addMesh("Left", engine::Mesh::box({1.5f, 1.5f, 1.5f}), {-1.5f, 0, 0}, {1, 1, 1, 1});
+    auto& right = addMesh("Right", engine::Mesh::box({1.5f, 1.5f, 1.5f}), {1.5f, 0, 0}, {1, 1, 1, 1});
+    auto paint = std::make_shared<engine::Material>();
+    paint->color = {0.1f, 0.2f, 1.0f, 1};
+    paint->emissive = {0.0f, 0.0f, 0.3f};
+    left.setSharedMaterial(paint);
+    right.setSharedMaterial(paint);
+    // Its own copy: the left box stays blue.
+    right.material().color = {1.0f, 0.9f, 0.1f, 1};
+    right.material().emissive = {};
+    world().createObject("Sun").addComponent<engine::DirectionalLight>();  // along +Z: onto the faces we see
+    frames(1);
+
+    const engine::Image image = shot("materials");
+    const Vec2 l = pixelOf(camera, {-1.5f, 0, -0.75f}), r = pixelOf(camera, {1.5f, 0, -0.75f});
+    const Rgb blue = at(image, static_cast<int>(l.x), static_cast<int>(l.y));
+    const Rgb yellow = at(image, static_cast<int>(r.x), static_cast<int>(r.y));
+    EXPECT_GT(blue.b, blue.r + 60) << blue;
+    EXPECT_GT(yellow.r, yellow.b + 60) << yellow;
+    EXPECT_GT(yellow.g, yellow.b + 60) << yellow;
+    // +X is on the right of the picture.
+    EXPECT_LT(l.x, r.x);
+
+    paint->color = {1, 0, 0, 1};
+    paint->emissive = {};
+    const engine::Image after = shot("materials-after");
+    const Rgb red = at(after, static_cast<int>(l.x), static_cast<int>(l.y));
+    EXPECT_GT(red.r, red.b + 40) << red;
+}
+
+// A panel and a textured quad over it, built by hand as the UI system would.
+class HandMadeUi final : public engine::UiLayer {
+public:
+    std::shared_ptr<engine::Image> picture = std::make_shared<engine::Image>(4, 4);
+    int windowWidth = 0, windowHeight = 0;
+
+    HandMadeUi() { paintPicture({255, 0, 0}, {0, 200, 0}); }
+    void paintPicture(Rgb left, Rgb right) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const Rgb& c = x < 2 ? left : right;
+                uint8_t* p = picture->pixel(x, y);
+                p[0] = static_cast<uint8_t>(c.r), p[1] = static_cast<uint8_t>(c.g), p[2] = static_cast<uint8_t>(c.b), p[3] = 255;
+            }
+        ++picture->version;
+    }
+    void buildDrawList(engine::UiDrawList& out, int width, int height) override {
+        windowWidth = width;
+        windowHeight = height;
+        static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const Vec2 panel[4] = {{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+        out.addQuad(panel, kUvs, {0.1f, 0.3f, 0.9f, 1.0f}, nullptr);
+        const Vec2 image[4] = {{150, 130}, {250, 130}, {250, 220}, {150, 220}};
+        out.addQuad(image, kUvs, {1, 1, 1, 1}, picture);
+        // Half-transparent white over the black scene.
+        const Vec2 veil[4] = {{400, 50}, {500, 50}, {500, 100}, {400, 100}};
+        out.addQuad(veil, kUvs, {1, 1, 1, 0.5f}, nullptr);
+    }
+};
+
+TEST_P(RenderPixelsTest, UiDrawsOverTheSceneWithTexturesAndBlending) {
+    engine::Camera& camera = addCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    // A grey box in the middle, partly under the panel: the UI must cover it.
+    addMesh("Box", engine::Mesh::box({4, 4, 1}), {0, 0, 5}, {1, 1, 1, 1});
+    HandMadeUi ui;
+    graphics_->setUiLayer(&ui);
+    frames(1);
+
+    const engine::Image image = shot("ui");
+    EXPECT_EQ(ui.windowWidth, kWidth);
+    EXPECT_EQ(ui.windowHeight, kHeight);
+    const Rgb panel = at(image, 120, 110);
+    EXPECT_NEAR(panel.r, 26, 3);
+    EXPECT_NEAR(panel.g, 77, 3);
+    EXPECT_NEAR(panel.b, 230, 3);
+    const Rgb red = at(image, 170, 175), green = at(image, 230, 175);
+    EXPECT_GT(red.r, 200) << red;
+    EXPECT_LT(red.g, 40) << red;
+    EXPECT_GT(green.g, 160) << green;
+    EXPECT_LT(green.r, 40) << green;
+    const Rgb veil = at(image, 450, 75);
+    EXPECT_NEAR(veil.r, 128, 4) << veil;
+    EXPECT_EQ(image.pixel(450, 75)[3], 255) << "screenshots are opaque";
+    EXPECT_GT(graphics_->renderer()->stats().uiTriangles, 5);
+
+    // New pixels under a new version reach the screen.
+    ui.paintPicture({0, 0, 255}, {255, 255, 255});
+    const engine::Image repainted = shot("ui-repainted");
+    const Rgb blue = at(repainted, 170, 175);
+    EXPECT_GT(blue.b, 200) << blue;
+    EXPECT_LT(blue.r, 40) << blue;
+
+    // Once the picture is gone, so is its texture.
+    engine::Renderer& renderer = *graphics_->renderer();
+    EXPECT_EQ(renderer.stats().gpuTextures, 1);
+    graphics_->setUiLayer(nullptr);
+    ui.picture.reset();
+    for (int i = 0; i < 30; ++i) renderer.drawFrame();
+    EXPECT_EQ(renderer.stats().gpuTextures, 0);
+    EXPECT_EQ(renderer.stats().gpuMeshes, 1) << "the box still lives";
+}
+
+TEST_P(RenderPixelsTest, ParticlesFaceTheCameraInFrontOfTheScene) {
+    engine::Camera& camera = addCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto makeEmitter = [&](const Vec3& position, engine::ParticleBlend blend, const Vec4& colour) {
+        engine::GameObject& o = world().createObject("Effect");
+        o.transform().setPosition(position);
+        engine::ParticleSettings settings;
+        settings.playOnAwake = false;
+        settings.rateOverTime = 0;
+        settings.radius = 0;
+        settings.startSpeed = 0;
+        settings.startSize = 1.5f;
+        settings.startLifetime = 100;
+        settings.startColour = colour;
+        settings.blend = blend;
+        settings.texture = engine::ParticleTexture::Square;
+        auto& system = o.addComponent<engine::ParticleSystem>(settings);
+        return &system;
+    };
+    auto* alpha = makeEmitter({-1.5f, 0, 0}, engine::ParticleBlend::Alpha, {1, 1, 0, 1});
+    auto* additive = makeEmitter({1.5f, 0, 0}, engine::ParticleBlend::Additive, {0, 0.5f, 1, 0.5f});
+    frames(1);
+    alpha->emit(1);
+    additive->emit(1);
+    ASSERT_EQ(alpha->particleCount(), 1u);
+
+    const engine::Image image = shot("particles");
+    const Vec2 a = pixelOf(camera, {-1.5f, 0, 0}), b = pixelOf(camera, {1.5f, 0, 0});
+    const Rgb yellow = at(image, static_cast<int>(a.x), static_cast<int>(a.y));
+    const Rgb glow = at(image, static_cast<int>(b.x), static_cast<int>(b.y));
+    EXPECT_GT(yellow.r, 240) << yellow;
+    EXPECT_GT(yellow.g, 240) << yellow;
+    EXPECT_LT(yellow.b, 20) << yellow;
+    EXPECT_NEAR(glow.b, 128, 4) << glow;
+    EXPECT_NEAR(glow.g, 64, 4) << glow;
+    EXPECT_EQ(graphics_->renderer()->stats().particles, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, RenderPixelsTest, ::testing::Values(GlDialect::Es30, GlDialect::Gl33),
+                         [](const ::testing::TestParamInfo<GlDialect>& info) {
+                             return info.param == GlDialect::Es30 ? std::string("GLES30") : std::string("GL33");
+                         });
+
+}  // namespace

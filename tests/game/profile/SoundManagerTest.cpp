@@ -1,0 +1,73 @@
+#include "engine/AudioSource.h"
+#include "engine/EngineFixture.h"
+#include "profile/PrefKeys.h"
+#include "profile/SoundManager.h"
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::GameObject;
+
+namespace {
+
+class SoundManagerTest : public testing_support::EngineTest {
+protected:
+    SoundManagerTest() {
+        eng().scenes().registerScene({"Menu", {}, {}});
+        eng().scenes().loadNow(0);
+        auto clip = std::make_shared<AudioClip>(AudioClip{std::vector<float>(48000, 0.1f), 48000, 1});
+        music = &world().createObject("music");
+        auto& musicSource = music->addComponent<AudioSource>(clip);
+        musicSource.setLoop(true);
+        musicSource.setPlayOnAwake(true);
+        click = &world().createObject("click").addComponent<AudioSource>(clip);
+        crash = &world().createObject("crash").addComponent<AudioSource>(clip);
+        effects = &world().createObject("effects");
+        sounds = &world().createObject("sounds").addComponent<SoundManager>();
+        sounds->bfxSound = music;
+        sounds->clickSound = &click->gameObject();
+        sounds->sfxSound = effects;
+        sounds->carImpact = &crash->gameObject();
+        frames(1);
+    }
+    GameObject* music;
+    GameObject* effects;
+    AudioSource* click;
+    AudioSource* crash;
+    SoundManager* sounds;
+};
+
+TEST_F(SoundManagerTest, TheMusicSwitchStopsAndRestartsTheMusicAndRecordsIt) {
+    EXPECT_TRUE(music->getComponent<AudioSource>()->isPlaying());
+    sounds->CheckSoundsbfx(true);
+    EXPECT_EQ(engine::Prefs::getInt(PrefKeys::MusicOff), 1);
+    EXPECT_FALSE(music->activeSelf());
+    EXPECT_FALSE(music->getComponent<AudioSource>()->isPlaying());
+    sounds->CheckSoundsbfx(false);
+    EXPECT_EQ(engine::Prefs::getInt(PrefKeys::MusicOff), 0);
+    EXPECT_TRUE(music->getComponent<AudioSource>()->isPlaying());
+}
+
+TEST_F(SoundManagerTest, ClickAndCrashPlayUnlessTheEffectsAreOff) {
+    sounds->PlayClickSound();
+    sounds->carImpactSound();
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_TRUE(crash->isPlaying());
+    click->stop();
+    crash->stop();
+
+    sounds->checkSoundsSfx(true);
+    EXPECT_EQ(engine::Prefs::getInt(PrefKeys::EffectsOff), 1);
+    EXPECT_TRUE(music->getComponent<AudioSource>()->isPlaying()) << "the music goes on";
+    EXPECT_FALSE(effects->activeSelf());
+    sounds->PlayClickSound();
+    sounds->carImpactSound();
+    EXPECT_FALSE(click->isPlaying());
+    EXPECT_FALSE(crash->isPlaying());
+
+    sounds->checkSoundsSfx(false);
+    EXPECT_EQ(engine::Prefs::getInt(PrefKeys::EffectsOff), 0);
+    sounds->PlayClickSound();
+    EXPECT_TRUE(click->isPlaying());
+}
+
+}  // namespace
