@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CourseCommand.h"
+#include "Demo.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
@@ -73,11 +74,18 @@ int runGame(const Options& options) {
     engine::addRenderScriptCommands(script, frames);
     std::string error;
     if (!options.script.empty() && !script.load(options.script, error)) return fail(error);
+    std::filesystem::path dataDir = options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
+    // Headless with nothing to do: the demo plays a level, on saved state of its own.
+    const bool demo = !windowed && options.script.empty() && options.scene.empty();
+    if (demo) {
+        dataDir = demoDataDir(dataDir);
+        script.loadText("demo", demoScript(dataDir / "demo.png"), error);
+    }
 
     // Declared before the engine so that it outlives the engine's components.
     engine::AudioSystem audio;
     engine::EngineConfig config;
-    config.dataDir = options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
+    config.dataDir = dataDir;
     if (!windowed) config.clockSource = std::make_unique<engine::FixedStepClockSource>(options.fixedDt);
     engine::Engine engine(std::move(config));
     // Input samples first in each frame, then the UI routes what it sampled.
@@ -88,15 +96,20 @@ int runGame(const Options& options) {
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
 
-    const auto start = sceneIndex(engine.scenes(), options.scene);
+    const auto start = demo ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
     frames.setUiLayer(&ui);
 
     // The script's set-pref lines at its top set up the saved state the first scene reads.
-    if (!options.script.empty()) script.applyPrelude(engine);
+    const bool scripted = demo || !options.script.empty();
+    if (scripted) script.applyPrelude(engine);
     engine.scenes().loadNow(*start);
-    const engine::ScriptRunner* steps = options.script.empty() ? nullptr : &script;
-    const int status = windowed ? window.run(engine, steps) : engine::runHeadless(engine, steps, kHeadlessRunSeconds);
+    const engine::ScriptRunner* steps = scripted ? &script : nullptr;
+    DemoNarrator narrator(engine);
+    std::function<void()> narrate;
+    if (demo) narrate = [&narrator] { narrator.afterFrame(); };
+    const int status =
+        windowed ? window.run(engine, steps) : engine::runHeadless(engine, steps, kHeadlessRunSeconds, narrate);
     frames.setUiLayer(nullptr);
     return status;
 }

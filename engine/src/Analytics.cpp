@@ -10,7 +10,7 @@ namespace engine {
 
 void appendAnalyticsEvent(const AnalyticsRecord& record) {
     Engine& engine = Engine::current();
-    nlohmann::json line = {{"sink", record.sink}, {"name", record.name}};
+    nlohmann::ordered_json line = {{"sink", record.sink}, {"name", record.name}};
     if (record.parameter) line["parameter"] = *record.parameter;
     if (record.value) line["value"] = *record.value;
     line["time"] = engine.clock().realtime();

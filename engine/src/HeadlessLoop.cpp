@@ -7,8 +7,12 @@
 
 namespace engine {
 
-int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript) {
-    ScriptContext context(engine, [&engine] { engine.runFrame(); });
+int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript,
+                const std::function<void()>& afterFrame) {
+    ScriptContext context(engine, [&engine, &afterFrame] {
+        engine.runFrame();
+        if (afterFrame) afterFrame();
+    });
     int status = 0;
     if (script)
         status = script->run(context);

@@ -4,6 +4,7 @@
 // for a given stretch of simulated time.
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -11,7 +12,9 @@ class Engine;
 class ScriptRunner;
 
 // Returns the exit status: the script's, or 0. Delivers the application-quit callbacks at the end.
-int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript);
+// `afterFrame`, when given, runs after every frame (a narration of what happens).
+int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript,
+                const std::function<void()>& afterFrame = {});
 
 // The per-user folder for saved state (SDL's preference path), or the working folder if there is none.
 std::filesystem::path defaultDataDir();

@@ -16,6 +16,7 @@
 #include "engine/Collider.h"
 #include "engine/EngineFixture.h"
 #include "engine/PhysicsSystem.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RigidBody.h"
 
 namespace testing_support {
@@ -50,7 +51,11 @@ protected:
         engine::GameObject& o = w.createObject("obstacle", &parent);
         o.transform().setLocalPosition({0, 1, z});
         o.addComponent<engine::BoxCollider>().setSize({10, 2, 1});
-        o.addComponent<obstacles>();
+        auto own = std::make_shared<engine::Material>();
+        o.addComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::Mesh::box({10, 2, 1})), own);
+        auto& obstacle = o.addComponent<obstacles>();
+        obstacle.materialCollision = std::make_shared<engine::Material>();
+        obstacle.materialCollision->color = {1, 0, 0, 1};
         return o;
     }
     // A checkpoint trigger at `z` with its revive point as its first child.

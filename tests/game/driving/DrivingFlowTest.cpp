@@ -114,21 +114,16 @@ TEST_F(DrivingTest, ReviveReturnsToTheLastCheckpointAndTheLevelCanStillEnd) {
     seconds(0.2);
     EXPECT_FALSE(body->isKinematic());
 
-    // Around the obstacle this time, to the finish.
-    vehicle::DriverInput around = fullGas();
-    truck->setScriptedInput(around);
-    seconds(0.6);
-    around.steer = 1.0f;
-    truck->setScriptedInput(around);
-    seconds(0.5);
-    around.steer = -1.0f;
-    truck->setScriptedInput(around);
-    seconds(0.5);
-    around.steer = 0.0f;
-    truck->setScriptedInput(around);
-    // Either way the run can end again: a finish completes it, another crash fails it again.
-    while (!shown("levelComplete") && !shown("levelFail") && eng().clock().realtime() < 40) frames(1);
-    EXPECT_TRUE(shown("levelComplete") || shown("levelFail"));
+    // The revive keeps the checkpoint's heading.
+    const engine::Quat facing = world().find("checkpoint 3 point")->transform().rotation();
+    EXPECT_GT(std::abs(glm::dot(truck->transform().rotation(), facing)), 0.999f);
+
+    // With the way cleared, the run can still end: the finish completes it.
+    world().destroy(*world().find("obstacle"));
+    truck->setScriptedInput(fullGas());
+    while (!shown("levelComplete") && eng().clock().realtime() < 40) frames(1);
+    EXPECT_TRUE(shown("levelComplete"));
+    EXPECT_EQ(manager->outcome(), GameManager::Outcome::Completed);
 }
 
 TEST_F(DrivingTest, LevelsBeyondTheLastBuildNoCourseAndSayAllLevelsAreDone) {
