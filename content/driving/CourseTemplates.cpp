@@ -1,40 +1,56 @@
 #include "driving/CourseTemplates.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
-#include "MeshKit.h"
-#include "driving/GameManager.h"
+#include "courses/CourseBuilder.h"
+#include "courses/ShippedCourses.h"
 #include "driving/LevelRecipes.h"
-#include "driving/TrackPieces.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
 
 namespace content {
 
 namespace {
-// Until the course files arrive every level is a straight run to a finish line.
-engine::GameObject& straightCourse(engine::World& world, int level, const engine::Vec3& start, float heading) {
-    engine::GameObject& course = world.createTemplate("Course " + std::to_string(level));
-    course.transform().setPosition(start);
-    course.transform().setEulerAngles({0, heading, 0});
-    MeshKit road;
-    const float length = 120.0f + 4.0f * level;
-    road.box({0, 0.02f, length / 2}, {kRoadWidth, 0.04f, length + kPadSize}, {0.27f, 0.28f, 0.31f});
-    world.createObject("Road", &course).addComponent<engine::MeshRenderer>(road.mesh(), engine::Material{});
-    engine::GameObject& revive = world.createObject(kStartRevivePoint, &course);
-    revive.transform().setLocalPosition({0, 0.7f, 0});
-    buildFinishLine(world, course).transform().setLocalPosition({0, 0, length});
+// The shipped courses, read once per run: the files are part of the program and never change.
+struct ReadCourse {
+    bool read = false;
+    std::optional<CourseData> data;
+    std::string error;
+};
+std::array<ReadCourse, kShippedCourses>& readCourses() {
+    static std::array<ReadCourse, kShippedCourses> courses;
+    return courses;
+}
+
+const ReadCourse& readCourse(int level) {
+    ReadCourse& course = readCourses()[static_cast<size_t>(level - 1)];
+    if (!course.read) {
+        course.data = loadShippedCourse(level, course.error);
+        course.read = true;
+    }
     return course;
 }
 }  // namespace
 
-void addCoursePreparation(engine::ScenePreparation&) {}
+void addCoursePreparation(engine::ScenePreparation& preparation) {
+    for (int level = 1; level <= kShippedCourses; ++level) preparation.addStep([level] { readCourse(level); });
+}
 
 std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, const engine::Vec3& start, float heading) {
+    static_assert(kShippedCourses == kHandBuiltLevels, "every hand-built level has its course file");
     std::vector<engine::GameObject*> courses;
-    for (int level = 1; level <= kHandBuiltLevels; ++level) courses.push_back(&straightCourse(world, level, start, heading));
+    for (int level = 1; level <= kShippedCourses; ++level) {
+        const ReadCourse& course = readCourse(level);
+        if (!course.data) {
+            // Logged once per scene load; GameManager sends the player back to the menu for this level.
+            engine::Log::info(course.error);
+            courses.push_back(nullptr);
+            continue;
+        }
+        courses.push_back(&buildCourseTemplate(world, *course.data, start, heading));
+    }
     return courses;
 }
 

@@ -174,7 +174,15 @@ void buildPopups(GameObject& canvas, UIController& flow) {
     actionButton(none, "failclose", "OK", Place::centered({220, 84}, {0, -110}), flow, &UIController::failclose);
 }
 
-void buildLoadingAndTutorial(GameObject& canvas, UIController& flow) {
+void buildTutorial(GameObject& canvas, UIController& flow) {
+    ui::UiImage& tutorial = ui::createPanel(canvas, "TutorialPanel", Place::top({0, -40}, {900, 150}));
+    ui::createText(tutorial.gameObject(), "Message",
+                   "Hold GAS to drive, steer with < > and reach the checkered flag!", Place::fill(20), 34);
+    flow.TutorialPanel = &tutorial.gameObject();
+    tutorial.gameObject().setActive(false);
+}
+
+void buildLoading(GameObject& canvas, UIController& flow) {
     ui::UiImage& loading = ui::createImage(canvas, "loading", Place::fill(), {0.08f, 0.1f, 0.18f, 1});
     ui::createText(loading.gameObject(), "Title", "LOADING...", Place::centered({600, 90}, {0, 60}), 64, uiStyle().label);
     ui::createImage(loading.gameObject(), "Bar back", Place::centered({700, 40}, {0, -40}), {1, 1, 1, 0.2f}, 20);
@@ -185,23 +193,20 @@ void buildLoadingAndTutorial(GameObject& canvas, UIController& flow) {
     flow.loading = &loading.gameObject();
     flow.loadingProgbar = &bar;
     loading.gameObject().setActive(false);
-
-    ui::UiImage& tutorial = ui::createPanel(canvas, "TutorialPanel", Place::top({0, -40}, {900, 150}));
-    ui::createText(tutorial.gameObject(), "Message",
-                   "Hold GAS to drive, steer with < > and reach the checkered flag!", Place::fill(20), 34);
-    flow.TutorialPanel = &tutorial.gameObject();
-    tutorial.gameObject().setActive(false);
 }
 
 }  // namespace
 
 void buildDrivingUi(engine::World& world, UIController& flow) {
     GameObject& canvas = ui::createCanvas(world, "DrivingCanvas");
+    // Later siblings draw on top: the driving controls and the tutorial under every panel, the loading
+    // screen over everything.
     buildControls(canvas, flow);
+    buildTutorial(canvas, flow);
     buildPause(canvas, flow);
     buildResults(canvas, flow);
     buildPopups(canvas, flow);
-    buildLoadingAndTutorial(canvas, flow);
+    buildLoading(canvas, flow);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "driving/CourseGuidePath.h"
 
+#include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
 #include "driving/LevelGenerator.h"
 #include "driving/Track.h"
@@ -28,6 +29,7 @@ std::vector<vehicle::GuidePoint> assembledPath(engine::World& world) {
 }  // namespace
 
 std::vector<vehicle::GuidePoint> currentGuidePath(engine::World& world) {
+    if (auto* guide = world.findObjectOfType<CourseGuide>(); guide && !guide->path.empty()) return guide->path;
     std::vector<vehicle::GuidePoint> path = assembledPath(world);
     if (!path.empty()) return path;
     // A course without a guide of its own: straight at its finish line.

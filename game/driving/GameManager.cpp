@@ -13,6 +13,8 @@
 #include "services/AnalyticsEvents.h"
 
 namespace {
+constexpr const char* kMenuScene = "Garage Car New";
+
 // A saved index outside the list uses the first entry, so a bad value never leaves the level empty.
 template <class List>
 const engine::Ref<engine::GameObject>* entryOrFirst(const List& list, int32_t index) {
@@ -52,10 +54,13 @@ void GameManager::buildCourse() {
     switch (courseKind(levelNo)) {
         case CourseKind::HandBuilt: {
             const int32_t index = courseLevel(levelNo) - 1;
-            if (static_cast<size_t>(index) < levels.size() && levels[index])
+            if (static_cast<size_t>(index) < levels.size() && levels[index]) {
                 course_ = &world.instantiate(*levels[index]);
-            else
-                engine::Log::info("no course for level " + std::to_string(levelNo));
+            } else {
+                // A course that could not be read never starts: back to the menu.
+                engine::Log::info("no course for level " + std::to_string(levelNo) + "; returning to the menu");
+                engine::Scenes::load(kMenuScene);
+            }
             break;
         }
         case CourseKind::Assembled: {

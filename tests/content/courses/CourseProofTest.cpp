@@ -3,8 +3,11 @@
 // bounded by the guide's own plan.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "CourseRunFixture.h"
+#include "engine/Animator.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/World.h"
@@ -30,7 +33,31 @@ TEST_P(EveryCourse, TheAutopilotFinishesItWithoutACrash) {
     // The guide's own plan, with room for starting, braking and the truck's ways on ramps.
     const double limit = guide()->plannedSeconds() * 1.6 + 10.0;
     const double started = eng().clock().time();
-    while (!manager->finished() && eng().clock().time() - started < limit && crashes.empty()) frames(1);
+    // COURSE_TRACE=1 prints the truck's way twice a second, for tuning a course; COURSE_TRACE=ghost also
+    // takes the moving hazards' colliders away and prints when the truck passes each of them.
+    const char* traceMode = std::getenv("COURSE_TRACE");
+    const bool trace = traceMode != nullptr;
+    const bool ghost = trace && std::string(traceMode) == "ghost";
+    std::vector<std::pair<engine::GameObject*, float>> moving;
+    if (ghost)
+        for (auto* animator : manager->course()->getComponentsInChildren<engine::Animator>()) {
+            for (auto* c : animator->gameObject().getComponents<engine::Collider>()) c->setEnabled(false);
+            moving.emplace_back(&animator->gameObject(), -1.0f);
+        }
+    int frame = 0;
+    while (!manager->finished() && eng().clock().time() - started < limit && (ghost || crashes.empty())) {
+        frames(1);
+        for (auto& [hazard, side] : moving) {
+            const float z = hazard->transform().inverseTransformPoint(manager->playerTruck()->transform().position()).z;
+            if (side < 0 && z > 0) std::printf("  pass %s at %.2f s\n", hazard->name().c_str(), eng().clock().time() - started);
+            side = z;
+        }
+        if (trace && ++frame % 30 == 0) {
+            const engine::Vec3 p = manager->playerTruck()->transform().position();
+            std::printf("  t %5.1f  at %6.1f %5.2f %6.1f  speed %5.1f\n", eng().clock().time() - started, p.x, p.y, p.z,
+                        truck()->forwardSpeed());
+        }
+    }
     const double taken = eng().clock().time() - started;
     const engine::Vec3 at = manager->playerTruck()->transform().position();
     ASSERT_TRUE(crashes.empty()) << "level " << level << ": " << crashes.front() << " at " << taken << " s, truck at ("

@@ -174,3 +174,17 @@ TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrivingTest, WithoutAReviveManagerTheFailPanelLeavesReviveAlone) {
+    withReviveManager = false;
+    decorateCourse = [](engine::World& w, engine::GameObject& course) { addObstacle(w, course, 30); };
+    load(3);
+    truck->setScriptedInput(fullGas());
+    while (!shown("levelFail") && eng().clock().realtime() < 12) frames(1);
+    ASSERT_TRUE(shown("levelFail"));
+    EXPECT_FALSE(shown("ReviveButton"));
+}
+
+}  // namespace
