@@ -117,8 +117,6 @@ int runGame(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The sounds are made on a worker while the window opens.
-    content::audio::startMakingClips();
     CLI::App app{"Stunt Haul, a truck stunt-driving game", "stunthaul"};
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window or audio, at a fixed step");
@@ -146,5 +144,10 @@ int main(int argc, char** argv) {
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
-    return runGame(options);
+    // The sounds are made on a worker while the window opens; it must be done before the program's
+    // static data goes at exit.
+    content::audio::startMakingClips();
+    const int status = runGame(options);
+    content::audio::gameClips();
+    return status;
 }

@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libsqlite3-dev libglm-dev libstb-dev libtweeny-dev libcli11-dev nlohmann-json3-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 

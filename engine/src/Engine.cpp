@@ -33,9 +33,14 @@ Engine::Engine(EngineConfig config)
     });
 }
 
+EngineSystem::~EngineSystem() {
+    if (attached_) attached_->removeSystem(*this);
+}
+
 Engine::~Engine() {
     world_.clear();
     routines_.stopAll();
+    for (EngineSystem* system : systems_) system->attached_ = nullptr;
     if (!dataDir_.empty()) Log::closeFile();
     g_current = previous_;
 }

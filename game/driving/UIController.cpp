@@ -55,7 +55,7 @@ void addCoins(int32_t amount) {
     setInt(PrefKeys::Coins, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
-AdsManager* ads() { return AdsManager::Instance.get(); }
+AdsManager* adsFacade() { return AdsManager::Instance.get(); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void UIController::playClick() {
 }
 
 void UIController::adBlock(int placement) {
-    if (AdsManager* facade = ads()) {
+    if (AdsManager* facade = adsFacade()) {
         facade->CallInterstitialAd(placement);
         facade->CallBannerAd(placement);
         facade->HIDE_BANNER();
@@ -119,7 +119,7 @@ engine::Routine UIController::LevelFail() {
 }
 
 void UIController::Revive() {
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     obstacles::oneTime = false;
     // The run goes on: a later finish or crash ends it again.
     ifDone = false;
@@ -172,7 +172,7 @@ engine::Routine UIController::GiveReward() {
 // ---- start, pause and the ways out
 
 void UIController::start() {
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     obstacles::oneTime = false;
     if (getInt(PrefKeys::Tutorial) != 1) {
         startRoutine("waitForTutorial");
@@ -208,7 +208,7 @@ void UIController::PauseButton() {
 void UIController::Resume() {
     startRoutine(pausedelay());
     playTweens(levelpausebtns, false);
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     show(controlsPanel, true);
     engine::Time::setTimeScale(1.0);
     playClick();
@@ -232,7 +232,7 @@ void UIController::sfxToggle() {
 }
 
 void UIController::Restart() {
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     engine::Scenes::reload();
     playClick();
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Restart,
@@ -240,7 +240,7 @@ void UIController::Restart() {
 }
 
 void UIController::MainMenu() {
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     startRoutine(WaitForLoading(kMenuScene));
     show(loading, true);
     playClick();
@@ -250,7 +250,7 @@ void UIController::MainMenu() {
 
 void UIController::Next() {
     MainMenuController::anim = false;
-    if (AdsManager* facade = ads()) facade->HIDE_BANNER();
+    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     const int64_t next = static_cast<int64_t>(getInt(PrefKeys::LevelNo)) + 1;
     setInt(PrefKeys::LevelNo, static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)));
     startRoutine(WaitForNext());

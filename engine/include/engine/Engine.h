@@ -21,14 +21,28 @@
 
 namespace engine {
 
+class Engine;
+
+// A system plugged into an engine. It may outlive its engine (the engine lets go of it then), so a
+// system's own destruction is always safe.
 class EngineSystem {
 public:
-    virtual ~EngineSystem() = default;
+    EngineSystem() = default;
+    EngineSystem(const EngineSystem&) = delete;
+    EngineSystem& operator=(const EngineSystem&) = delete;
+    // Takes itself out of its engine, if that engine still runs.
+    virtual ~EngineSystem();
+    // The engine it is added to, or nullptr.
+    Engine* attachedEngine() const { return attached_; }
     virtual void fixedStep(double /*dt*/) {}
     virtual void beforeUpdate() {}
     virtual void render() {}
     // Before the old scene's objects are destroyed on a scene change.
     virtual void sceneUnloading() {}
+
+private:
+    friend class Engine;
+    Engine* attached_ = nullptr;
 };
 
 struct EngineConfig {
@@ -54,8 +68,14 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    void addSystem(EngineSystem& system) { systems_.push_back(&system); }
-    void removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+    void addSystem(EngineSystem& system) {
+        systems_.push_back(&system);
+        system.attached_ = this;
+    }
+    void removeSystem(EngineSystem& system) {
+        std::erase(systems_, &system);
+        system.attached_ = nullptr;
+    }
 
     void runFrame();
     void runFrames(int count) {

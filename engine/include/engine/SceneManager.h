@@ -90,6 +90,7 @@ public:
 
 private:
     struct Pending {
+        Pending() {}  // user-provided: clang rejects defaulting it before SceneManager is complete
         int index = -1;
         std::shared_ptr<AsyncLoad> async;  // empty for a plain load
         ScenePreparation preparation;

@@ -39,7 +39,6 @@ InputSystem::InputSystem(Engine& engine) : engine_(&engine), state_(std::make_un
 
 InputSystem::~InputSystem() {
     std::erase(registry(), this);
-    engine_->removeSystem(*this);
 }
 
 InputSystem* InputSystem::of(const Engine& engine) {

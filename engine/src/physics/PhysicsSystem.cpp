@@ -28,7 +28,6 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(&engine), world_(std::mak
 
 PhysicsSystem::~PhysicsSystem() {
     std::erase(registry(), this);
-    engine_->removeSystem(*this);
 }
 
 PhysicsSystem* PhysicsSystem::of(const Engine& engine) {

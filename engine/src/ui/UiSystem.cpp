@@ -30,7 +30,6 @@ UiSystem::UiSystem(Engine& engine) : engine_(&engine) {
 }
 
 UiSystem::~UiSystem() {
-    engine_->removeSystem(*this);
     std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
 }
 
