@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "AdsMode.h"
 #include "CourseCommand.h"
 #include "Demo.h"
 #include "PrefsCommand.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string scene;
     std::string script;
     double fixedDt = 1.0 / 60.0;
+    std::string ads = "fill";
 };
 
 // How long the game runs headless when no script says otherwise (simulated seconds).
@@ -95,6 +97,8 @@ int runGame(const Options& options) {
     if (windowed) audio.open();
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
+    // Read by the advertising service when it is made and when it starts, so before the first scene.
+    ads::setMode(*ads::parseMode(options.ads));
 
     const auto start = demo ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
@@ -125,6 +129,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", options.script, "Automation script to run")->check(CLI::ExistingFile);
     app.add_option("--fixed-dt", options.fixedDt, "Seconds per frame when headless")
         ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
+        ->check(CLI::IsMember({"fill", "nofill", "off"}));
 
     std::string prefsDir;
     CLI::App* prefs = app.add_subcommand("prefs", "Print the saved player state of a data folder");

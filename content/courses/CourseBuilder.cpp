@@ -14,6 +14,7 @@
 #include "driving/obstacles.h"
 #include "driving/reviveManager.h"
 #include "driving/reviveTriggerPoint.h"
+#include "effects/GameEffects.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -207,23 +208,31 @@ void buildFinish(engine::World& world, GameObject& root, const CourseGate& g) {
     trigger.setSize({std::max(g.width, kMinimumFinishTrigger.x), kMinimumFinishTrigger.y, kMinimumFinishTrigger.z});
     trigger.setCenter({0, kMinimumFinishTrigger.y / 2, 0});
     finish.addComponent<FinishLine>();
+    addFinishConfetti(finish, std::max(g.width, kMinimumFinishTrigger.x));
 }
 
 }  // namespace
 
+void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes) {
+    CourseSculpt scenery;
+    sculptScenery(course, scenery);
+    meshes.scenery = scenery.share();
+}
+
 GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, const Vec3& startPosition,
-                                float startHeading) {
+                                float startHeading, CourseMeshes* prepared) {
     GameObject& root = world.createTemplate(course.name);
     // Built in the course's own frame, then the whole tree is posed at the start.
     GameObject& start = world.createObject(kStartRevivePoint, &root);
     start.transform().setLocalPosition({0, kReviveHeight, 0});
 
-    CourseSculpt scenery;
-    sculptScenery(course, scenery);
+    CourseMeshes made;
+    CourseMeshes& meshes = prepared ? *prepared : made;
+    if (!meshes.scenery) prepareCourseMeshes(course, meshes);
     GameObject& solid = world.createObject("Scenery", &root);
-    addLook(solid, scenery);
+    solid.addComponent<engine::MeshRenderer>(meshes.scenery, engine::Material{});
     auto& collider = solid.addComponent<engine::MeshCollider>();
-    collider.setMesh(scenery.mesh().positions, scenery.mesh().indices);
+    collider.setMesh(meshes.scenery->positions, meshes.scenery->indices);
 
     reviveManager* rm = world.findObjectOfType<reviveManager>();
     GameObject* previous = nullptr;

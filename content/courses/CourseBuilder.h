@@ -11,7 +11,10 @@
 //     Load N                  a crate on the truck's bed (`obstacles` with isLoadedObs)
 
 #include "courses/CourseData.h"
+#include <memory>
+
 #include "engine/MathTypes.h"
+#include "engine/Mesh.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +26,15 @@ namespace content {
 // A revive point stands this far above the road, so any truck drops onto its wheels.
 inline constexpr float kReviveHeight = 0.7f;
 
+// The course's meshes, made once (during the scene's background preparation) and shared by every
+// template built from the same data since.
+struct CourseMeshes {
+    std::shared_ptr<const engine::Mesh> scenery;
+};
+void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes);
+
+// With `prepared`, its meshes are used (and made first if empty); without, they are made here.
 engine::GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, const engine::Vec3& startPosition,
-                                        float startHeading);
+                                        float startHeading, CourseMeshes* prepared = nullptr);
 
 }  // namespace content

@@ -18,16 +18,18 @@ struct ReadCourse {
     bool read = false;
     std::optional<CourseData> data;
     std::string error;
+    CourseMeshes meshes;
 };
 std::array<ReadCourse, kShippedCourses>& readCourses() {
     static std::array<ReadCourse, kShippedCourses> courses;
     return courses;
 }
 
-const ReadCourse& readCourse(int level) {
+ReadCourse& readCourse(int level) {
     ReadCourse& course = readCourses()[static_cast<size_t>(level - 1)];
     if (!course.read) {
         course.data = loadShippedCourse(level, course.error);
+        if (course.data) prepareCourseMeshes(*course.data, course.meshes);
         course.read = true;
     }
     return course;
@@ -42,14 +44,14 @@ std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, cons
     static_assert(kShippedCourses == kHandBuiltLevels, "every hand-built level has its course file");
     std::vector<engine::GameObject*> courses;
     for (int level = 1; level <= kShippedCourses; ++level) {
-        const ReadCourse& course = readCourse(level);
+        ReadCourse& course = readCourse(level);
         if (!course.data) {
             // Logged once per scene load; GameManager sends the player back to the menu for this level.
             engine::Log::info(course.error);
             courses.push_back(nullptr);
             continue;
         }
-        courses.push_back(&buildCourseTemplate(world, *course.data, start, heading));
+        courses.push_back(&buildCourseTemplate(world, *course.data, start, heading, &course.meshes));
     }
     return courses;
 }

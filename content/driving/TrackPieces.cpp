@@ -8,6 +8,7 @@
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
 #include "driving/Track.h"
+#include "effects/GameEffects.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -192,6 +193,7 @@ void dressFinishLine(engine::GameObject& finish) {
     trigger.setCenter({0, 2, 0});
     trigger.setSize({kSide, 4, kSide});
     finish.addComponent<FinishLine>();
+    addFinishConfetti(finish, kSide);
 }
 
 }  // namespace content

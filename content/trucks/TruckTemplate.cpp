@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VehicleController.h"
+#include "effects/GameEffects.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/RigidBody.h"
@@ -46,6 +47,8 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
 
     buildTruckLook(world, spec, root);
     for (int i = 0; i < 4; ++i) controller.wheels[i] = root.findChild(kWheelNames[i]);
+    addWheelDust(world, root, spec.look);
+    addCrashSparks(world, root);
 
     engine::GameObject& colliders = world.createObject("Colliders", &root);
     const float length = spec.look.length;

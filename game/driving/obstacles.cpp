@@ -1,6 +1,7 @@
 #include "driving/obstacles.h"
 
 #include "VehicleController.h"
+#include "driving/CrashSparks.h"
 #include "driving/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -27,14 +28,14 @@ void obstacles::onCollisionEnter(const engine::ContactEvent& other) {
     if (oneTime) return;
     if (!isLoadedObs) {
         if (other.tag != "Player" || !other.gameObject) return;
-        crash(other.gameObject->getComponentInParent<vehicle::VehicleController>());
+        crash(other.gameObject->getComponentInParent<vehicle::VehicleController>(), other);
     } else {
         if (other.tag != "ground") return;
-        crash(gameObject().world().findObjectOfType<vehicle::VehicleController>());
+        crash(gameObject().world().findObjectOfType<vehicle::VehicleController>(), other);
     }
 }
 
-void obstacles::crash(vehicle::VehicleController* truck) {
+void obstacles::crash(vehicle::VehicleController* truck, const engine::ContactEvent& contact) {
     // The obstacle's own animator, else its parent's.
     if (auto* animator = getComponent<engine::Animator>())
         animator->setEnabled(false);
@@ -44,6 +45,15 @@ void obstacles::crash(vehicle::VehicleController* truck) {
     if (truck) truck->setControlEnabled(false);
     startRoutine("waitForCollision");
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->carImpactSound();
+    if (truck)
+        if (auto* sparks = truck->gameObject().getComponentInChildren<CrashSparks>()) {
+            // The normal points from the other party toward this obstacle: sparks fly off the obstacle
+            // toward the truck, or off the ground that a load struck.
+            if (contact.hasContact)
+                sparks->playAt(contact.point, isLoadedObs ? contact.normal : -contact.normal);
+            else
+                sparks->playAt(truck->transform().position(), truck->transform().up());
+        }
 }
 
 engine::Routine obstacles::waitForCollision() {

@@ -3,6 +3,7 @@
 // the truck out of the player's control, stops the obstacle's animation, plays the crash and starts
 // the blink sequence, whose first full cycle reports the failure one second after the contact. Once a
 // failure is reported no obstacle reacts again until the flag is cleared (scene start, a revive).
+// Sparks fly from the point of contact, once the crash has been dealt with.
 
 #include <memory>
 #include <span>
@@ -32,7 +33,7 @@ public:
     static std::span<const engine::NamedRoutine<obstacles>> namedRoutines();
 
 private:
-    void crash(vehicle::VehicleController* truck);
+    void crash(vehicle::VehicleController* truck, const engine::ContactEvent& contact);
 
     engine::Ref<engine::MeshRenderer> material;
     std::shared_ptr<engine::Material> tempMainMaterial;

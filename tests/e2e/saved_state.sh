@@ -4,11 +4,11 @@ source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 
 printf 'set-pref Coins 2500\nset-pref M_time "2019-06-12 18:32:00"\nwait 0.5\nset-pref carspref3 0\n' >"$WORK/set.script"
-run_game --headless --data-dir "$DATA" --script "$WORK/set.script"
+run_game --headless --data-dir "$DATA" --scene "Effects Preview" --script "$WORK/set.script"
 expect_status 0
 
 printf 'expect-pref Coins 2500\nexpect-pref carspref3 0\nexpect-pref M_time "2019-06-12 18:32:00"\nexpect-no-pref LevelNo\n' >"$WORK/check.script"
-run_game --headless --data-dir "$DATA" --script "$WORK/check.script"
+run_game --headless --data-dir "$DATA" --scene "Effects Preview" --script "$WORK/check.script"
 expect_status 0
 
 run_game prefs "$DATA"

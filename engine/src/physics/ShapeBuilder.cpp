@@ -27,11 +27,16 @@ btCollisionShape* triangles(const ColliderShape& shape, const Vec3& scale, Shape
     const std::vector<Vec3>& vertices = *shape.vertices;
     const std::vector<uint32_t>& indices = *shape.indices;
     auto mesh = std::make_unique<btTriangleMesh>();
+    // The vertices go in once, as they are, and the triangles refer to them: welding duplicates
+    // (addTriangle's default) searches every vertex per corner, which a course's scenery cannot afford.
+    mesh->preallocateVertices(static_cast<int>(vertices.size()));
+    mesh->preallocateIndices(static_cast<int>(indices.size()));
+    for (const Vec3& v : vertices) mesh->findOrAddVertex(toBt(v * scale), false);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
             continue;
-        mesh->addTriangle(toBt(vertices[indices[i]] * scale), toBt(vertices[indices[i + 1]] * scale),
-                          toBt(vertices[indices[i + 2]] * scale), true);
+        mesh->addTriangleIndices(static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
+                                 static_cast<int>(indices[i + 2]));
     }
     if (mesh->getNumTriangles() == 0) return nullptr;
     auto bvh = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);

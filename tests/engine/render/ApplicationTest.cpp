@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -39,7 +41,14 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        ASSERT_TRUE(app.open(engine::WindowConfig{}, why)) << why << " (run me under xvfb-run)";
+        // A display server that has only just started (xvfb-run on a loaded machine) may refuse the
+        // first connection; a few tries tell that apart from having none.
+        bool opened = false;
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+            opened = app.open(engine::WindowConfig{}, why);
+            if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+        ASSERT_TRUE(opened) << why << " (run me under xvfb-run)";
     }
     engine::Application app;
 };

@@ -1,0 +1,43 @@
+#include "effects/GameEffects.h"
+
+#include "driving/CrashSparks.h"
+#include "driving/FinishConfetti.h"
+#include "driving/WheelDust.h"
+#include "effects/EffectPresets.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+#include "trucks/TruckModel.h"
+
+namespace content {
+
+void addWheelDust(engine::World& world, engine::GameObject& truckRoot, const TruckLook& look) {
+    auto& dust = truckRoot.addComponent<WheelDust>();
+    for (int wheel : {2, 3}) {
+        const engine::Vec3 hub = wheelPosition(look, wheel);
+        engine::GameObject& emitter = world.createObject(wheel == 2 ? "Dust RL" : "Dust RR", &truckRoot);
+        // Where the tyre leaves the ground, thrown up and back.
+        emitter.transform().setLocalPosition({hub.x, hub.y - look.wheelRadius * 0.8f, hub.z - look.wheelRadius * 0.9f});
+        emitter.transform().setLocalEulerAngles({-35, 0, 0});
+        dust.emitters.emplace_back(&emitter.addComponent<engine::ParticleSystem>(wheelDustSettings()));
+    }
+}
+
+void addCrashSparks(engine::World& world, engine::GameObject& truckRoot) {
+    engine::GameObject* sparks = buildEffect(world, kSparksEffect, &truckRoot);
+    sparks->addComponent<CrashSparks>();
+}
+
+void addFinishConfetti(engine::GameObject& finish, float width) {
+    engine::World& world = finish.world();
+    engine::GameObject& holder = world.createObject("Confetti", &finish);
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject* cannon = buildEffect(world, kConfettiEffect, &holder);
+        cannon->transform().setLocalPosition({side * width / 2, 0.3f, 0});
+        // Leaning in over the line, so the paper rains down on the truck.
+        cannon->transform().setLocalEulerAngles({0, 0, side * 22.0f});
+    }
+    finish.addComponent<FinishConfetti>().effect = &holder;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#include "menu/AdsObjects.h"
+
+#include "AdsService.h"
+#include "services/AdsManager.h"
+
+namespace content {
+
+void buildAdsObjects(engine::World& world) {
+    ads::AdsService::create(world);
+    world.createObject("AdsManager").addComponent<AdsManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,56 @@
+#pragma once
+// Shared pieces of the menu's screens: buttons wired to the menu controller, modal cards, the coin
+// badge, and the house colours of the menu.
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/UiBuilder.h"
+#include "frontend/MainMenuController.h"
+
+namespace content::menu {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec4;
+using ui::Place;
+
+using MenuAction = void (MainMenuController::*)();
+
+struct MenuColours {
+    Vec4 backdrop{0.05f, 0.07f, 0.14f, 0.82f};  // behind full-screen menu pages
+    Vec4 bar{0.06f, 0.09f, 0.2f, 0.72f};        // top bars
+    Vec4 gold{1.0f, 0.8f, 0.2f, 1.0f};
+    Vec4 danger{0.9f, 0.28f, 0.25f, 1.0f};
+    Vec4 dangerLip{0.62f, 0.14f, 0.12f, 1.0f};
+    Vec4 green{0.3f, 0.76f, 0.32f, 1.0f};
+    Vec4 greenLip{0.14f, 0.5f, 0.18f, 1.0f};
+    Vec4 purple{0.58f, 0.36f, 0.9f, 1.0f};
+    Vec4 purpleLip{0.36f, 0.2f, 0.62f, 1.0f};
+};
+const MenuColours& menuColours();
+
+// Runs `listener` on a click, then nothing more.
+ui::Button& button(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
+                   std::function<void()> listener, const Vec4& face = ui::uiStyle().primary,
+                   const Vec4& lip = ui::uiStyle().primaryLip);
+// A button that calls `action` on the controller (while it exists).
+ui::Button& actionButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
+                         MainMenuController& menu, MenuAction action, const Vec4& face = ui::uiStyle().primary,
+                         const Vec4& lip = ui::uiStyle().primaryLip);
+// The blue secondary look.
+ui::Button& secondaryButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
+                            MainMenuController& menu, MenuAction action);
+
+// A dimming veil named `name` (hidden) holding a card; returns the card.
+GameObject& modalCard(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title);
+// The coin balance badge: a coin picture and a label named "coinText", added to the controller's list.
+ui::Text& coinBadge(GameObject& parent, const Place& place, MainMenuController& menu);
+// A title for a top bar.
+ui::Text& pageTitle(GameObject& parent, const std::string& text);
+// A short text on a card, in ink, wrapped.
+ui::Text& cardText(GameObject& card, const std::string& text, const Place& place, float size = 32.0f);
+
+}  // namespace content::menu

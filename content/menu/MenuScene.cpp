@@ -1,0 +1,77 @@
+#include "menu/MenuScene.h"
+
+#include <string>
+
+#include "audio/Clips.h"
+#include "engine/AudioSource.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/UiBuilder.h"
+#include "frontend/MainMenuController.h"
+#include "menu/AdsObjects.h"
+#include "menu/ConsentDialog.h"
+#include "menu/MenuPanels.h"
+#include "menu/MenuPictures.h"
+#include "menu/Showroom.h"
+#include "profile/SoundManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+void buildSounds(engine::World& world) {
+    const audio::GameClips& clips = audio::gameClips();
+    auto& sounds = world.createObject("SoundManager").addComponent<SoundManager>();
+    GameObject& music = world.createObject("bfxSound");
+    auto& musicSource = music.addComponent<engine::AudioSource>(clips.music);
+    musicSource.setLoop(true);
+    musicSource.setPlayOnAwake(true);
+    musicSource.setVolume(0.45f);
+    GameObject& click = world.createObject("clickSound");
+    click.addComponent<engine::AudioSource>(clips.click);
+    sounds.bfxSound = &music;
+    sounds.clickSound = &click;
+}
+
+void setLinks(MainMenuController& menu) {
+    menu.moreLink = menu_links::More;
+    menu.rateLink = menu_links::Rate;
+    menu.privacyLink = kPrivacyPolicyAddress;
+    for (size_t i = 0; i < menu.promotionLinks.size(); ++i) menu.promotionLinks[i] = menu_links::Promotions[i];
+}
+
+}  // namespace
+
+void prepareMenuScene(engine::ScenePreparation& preparation) {
+    preparation.addStep([] { audio::gameClips(); });
+    preparation.addStep([] {
+        menu::coinPicture();
+        menu::starFilledPicture();
+        menu::starEmptyPicture();
+        menu::lockPicture();
+    });
+}
+
+void buildMenuScene(engine::World& world) {
+    buildSounds(world);
+    auto& controller = world.createObject("MainMenuController").addComponent<MainMenuController>();
+    setLinks(controller);
+    Carselection& showcase = menu::buildShowroom(world, controller);
+
+    GameObject& canvas = engine::ui::createCanvas(world, "MenuCanvas");
+    // Later builders draw on top: the pages, then the popups, the loading screen and the splash.
+    menu::buildMainMenu(canvas, controller);
+    menu::buildGarage(canvas, controller, showcase);
+    menu::buildLevelSelect(canvas, controller);
+    menu::buildSettings(canvas, controller);
+    menu::buildPopups(canvas, controller);
+    menu::buildRating(canvas, controller);
+    menu::buildLoading(canvas, controller);
+    menu::buildSplash(canvas, controller);
+    buildConsentDialog(world, canvas);  // the consent dialog, over everything (first start only)
+    buildAdsObjects(world);
+}
+
+}  // namespace content

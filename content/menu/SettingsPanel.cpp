@@ -1,0 +1,97 @@
+#include <string>
+
+#include "engine/World.h"
+#include "menu/MenuKit.h"
+#include "menu/MenuPanels.h"
+
+namespace content::menu {
+
+namespace {
+
+// The four driving control schemes, in scheme order (0 touch buttons, 1 tilt, 2 wheel, 3 joystick).
+constexpr const char* kSchemes[4] = {"BUTTONS", "TILT", "WHEEL", "JOYSTICK"};
+constexpr const char* kSchemeHints[4] = {"< >", "TILT", "( O )", "+"};
+
+// A white card button: the controller fades the schemes not chosen to half opacity.
+void buildSchemes(GameObject& card, MainMenuController& menu) {
+    const ui::UiStyle& s = ui::uiStyle();
+    ui::createText(card, "Controls title", "DRIVING CONTROLS", Place::top({0, -84}, {560, 44}), 32);
+    // A blue strip behind the schemes, so the faded ones read as faded.
+    ui::UiImage& strip = ui::createImage(card, "Controls strip", Place::top({0, -134}, {620, 136}), s.secondary, 22);
+    strip.setRaycastTarget(false);
+    engine::Ref<MainMenuController> target(menu);
+    for (int i = 0; i < 4; ++i) {
+        const Place place = Place::top({(i - 1.5f) * 150.0f, -146}, {136, 112});
+        ui::Button& b = button(
+            card, "Controls " + std::to_string(i), "", place,
+            [target, i] {
+                if (target) target->SelectCarControls(i);
+            },
+            Vec4(1.0f), {0.6f, 0.65f, 0.78f, 1.0f});
+        auto& face = *b.getComponent<ui::UiImage>();
+        face.setBorder(4.0f, s.secondary);
+        ui::Text& icon = ui::createText(b.gameObject(), "Icon", kSchemeHints[i], Place::top({0, -10}, {126, 60}), 32, s.secondary);
+        icon.setWrap(false);
+        ui::createText(b.gameObject(), "Label", kSchemes[i], Place::bottom({0, 10}, {130, 40}), 24, s.ink);
+        menu.carControlsButton.emplace_back(&b);
+    }
+}
+
+void buildSounds(GameObject& card, MainMenuController& menu) {
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-120, -286}, {200, 52}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({130, -286}, {200, 52}), true);
+    menu.bfxToggle = &music;
+    engine::Ref<MainMenuController> target(menu);
+    music.onValueChanged().addListener([target](bool) {
+        if (target) target->bGToggle();
+    });
+    engine::Ref<ui::Toggle> self(effects);
+    effects.onValueChanged().addListener([target, self](bool) {
+        if (target) target->sfxToggle(self.get());
+    });
+}
+
+void buildPromotions(GameObject& card, MainMenuController& menu) {
+    const MenuColours& c = menuColours();
+    const ui::UiStyle& s = ui::uiStyle();
+    ui::createText(card, "Promotions title", "MORE FROM OUR GARAGE", Place::top({0, -350}, {560, 36}), 26);
+    struct Promotion {
+        const char* name;
+        const char* label;
+        MenuAction action;
+        Vec4 face;
+        Vec4 lip;
+    };
+    const Promotion games[4] = {
+        {"ad1", "BUS RUSH", &MainMenuController::ad1, c.green, c.greenLip},
+        {"ad2", "CRANE PRO", &MainMenuController::ad2, s.primary, s.primaryLip},
+        {"ad3", "TOW DASH", &MainMenuController::ad3, c.purple, c.purpleLip},
+        {"ad4", "DIRT KINGS", &MainMenuController::ad4, c.danger, c.dangerLip},
+    };
+    for (int i = 0; i < 4; ++i) {
+        ui::Button& b = actionButton(card, games[i].name, games[i].label, Place::top({(i - 1.5f) * 150.0f, -392}, {140, 60}),
+                                     menu, games[i].action, games[i].face, games[i].lip);
+        b.gameObject().findChild("Label")->getComponent<ui::Text>()->setFontSize(19);
+    }
+}
+
+}  // namespace
+
+void buildSettings(GameObject& canvas, MainMenuController& menu) {
+    ui::UiImage& backdrop = ui::createImage(canvas, "Settings", Place::fill(), menuColours().backdrop);
+    GameObject& page = backdrop.gameObject();
+    menu.Settings = &page;
+    ui::UiImage& card = ui::createPanel(page, "Settings card", Place::centered({680, 560}, {0, 50}));
+    GameObject& body = card.gameObject();
+    ui::createText(body, "Title", "SETTINGS", Place::top({0, -16}, {600, 64}), 50);
+    buildSchemes(body, menu);
+    buildSounds(body, menu);
+    buildPromotions(body, menu);
+    secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-150, 24}, {240, 66}), menu,
+                    &MainMenuController::privacyPolicy);
+    actionButton(body, "backFromSettings", "DONE", Place::bottom({150, 24}, {240, 66}), menu,
+                 &MainMenuController::backFromSettings, menuColours().green, menuColours().greenLip);
+    page.setActive(false);
+}
+
+}  // namespace content::menu

@@ -1,0 +1,121 @@
+#include "frontend/Carselection.h"
+
+#include <string>
+
+#include "AnalyticsService.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "frontend/MainMenuController.h"
+#include "profile/Coins.h"
+#include "profile/PrefKeys.h"
+#include "services/AnalyticsEvents.h"
+
+namespace {
+void show(const Carselection::ObjectRef& object, bool visible) {
+    if (object) object->setActive(visible);
+}
+}  // namespace
+
+void Carselection::start() {
+    engine::Prefs::setInt(PrefKeys::carspref(1), PrefKeys::CarOwned);
+    firstcar();
+    EarnedCoins = Coins::balance();
+    carPrice.clear();
+    for (int n = 1; n <= kTruckCount; ++n) carPrice.push_back(priceOf(n));
+}
+
+void Carselection::setPriceLabel(size_t index, bool enabled) {
+    if (index >= price.size() || !price[index]) return;
+    const int amount = index < carPrice.size() ? carPrice[index] : 0;
+    price[index]->setText("$ " + std::to_string(amount));
+    price[index]->setEnabled(enabled);
+}
+
+void Carselection::firstcar() {
+    for (size_t i = 0; i < alltrucks.size(); ++i) {
+        show(alltrucks[i], false);
+        setPriceLabel(i, false);
+    }
+    truckSelected = 1;
+    if (!alltrucks.empty()) show(alltrucks[0], true);
+}
+
+void Carselection::hideEveryTruck() {
+    for (size_t i = 0; i < alltrucks.size(); ++i) {
+        show(alltrucks[i], false);
+        show(truck_BuyButton, false);
+        setPriceLabel(i, false);
+    }
+}
+
+void Carselection::NextCharacter() { startRoutine(tweenRestarting()); }
+void Carselection::PreviousCharacter() { startRoutine(tweenPlayReserve()); }
+
+engine::Routine Carselection::tweenRestarting() {
+    co_await engine::WaitSeconds{0.15};
+    if (truckSelected > 0) show(CSleft, true);
+    hideEveryTruck();
+    if (truckSelected < kTruckCount) ++truckSelected;
+    if (truckSelected == kTruckCount) show(CSright, false);
+    co_await engine::WaitSeconds{0.1};
+    DisplaySelectedCharacter();
+}
+
+engine::Routine Carselection::tweenPlayReserve() {
+    co_await engine::WaitSeconds{0.1};
+    if (truckSelected <= kTruckCount) show(CSright, true);
+    hideEveryTruck();
+    if (truckSelected >= 2) {
+        --truckSelected;
+        if (truckSelected <= 1) show(CSleft, false);
+    } else {
+        show(CSleft, false);
+    }
+    co_await engine::WaitSeconds{0.1};
+    DisplaySelectedCharacter();
+}
+
+void Carselection::DisplaySelectedCharacter() {
+    const auto index = static_cast<size_t>(truckSelected - 1);
+    if (index < alltrucks.size()) show(alltrucks[index], true);
+    auto* go = GoButton ? GoButton->getComponent<engine::ui::Button>() : nullptr;
+    auto* coin = coinimg ? coinimg->getComponent<engine::ui::UiImage>() : nullptr;
+    const bool owned = engine::Prefs::getInt(PrefKeys::carspref(truckSelected), PrefKeys::CarNotOwned) !=
+                       PrefKeys::CarNotOwned;
+    if (!owned) {
+        show(truck_BuyButton, true);
+        if (go) go->setInteractable(false);
+        show(GoButton, false);
+        setPriceLabel(index, true);
+        if (coin) coin->setEnabled(true);
+    } else {
+        show(truck_BuyButton, false);
+        if (go) go->setInteractable(true);
+        show(GoButton, true);
+        setPriceLabel(index, false);
+        engine::Prefs::setInt(PrefKeys::SelectedCar, truckSelected - 1);
+        if (coin) coin->setEnabled(false);
+    }
+}
+
+void Carselection::BuyCharacter() {
+    EarnedCoins = Coins::balance();
+    engine::Log::info(std::to_string(EarnedCoins));
+    const auto index = static_cast<size_t>(truckSelected - 1);
+    const int cost = index < carPrice.size() ? carPrice[index] : priceOf(truckSelected);
+    if (EarnedCoins < cost) {
+        show(NotEnoughCoins, true);
+        return;
+    }
+    engine::Prefs::setInt(PrefKeys::carspref(truckSelected), PrefKeys::CarOwned);
+    DisplaySelectedCharacter();
+    engine::Prefs::setInt(PrefKeys::Coins, EarnedCoins - cost);
+    if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
+    analytics::logEvent(AnalyticsEvents::PurchaseEvents, AnalyticsEvents::PurchaseSuccessful,
+                        AnalyticsEvents::unlockCarValue(truckSelected));
+}

@@ -1,0 +1,106 @@
+// The adverts as the player sees them, drawn for real through SDL's offscreen driver: the full-screen
+// interstitial with its close button over a game screen, and the rewarded video with its countdown.
+// Set STUNTHAUL_TEST_SHOTS=DIR to keep the pictures.
+
+#include <cstdlib>
+
+#include "AdsService.h"
+#include "engine/Image.h"
+#include "engine/OffscreenGraphics.h"
+#include "Toast.h"
+#include "engine/ui/UiFixture.h"
+#include "menu/ConsentDialog.h"
+
+namespace {
+
+using ads::AdsService;
+namespace ui = engine::ui;
+
+bool near(const uint8_t* p, int r, int g, int b, int tolerance = 14) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+class AdsPicturesTest : public testing_support::UiTest {
+protected:
+    void SetUp() override {
+        ads::setMode(ads::AdsMode::Fill);
+        // A bright game screen underneath, which the adverts must cover.
+        ui::createImage(canvas(), "Backdrop", ui::Place::fill(), {0.9f, 0.9f, 0.9f, 1.0f});
+        played = 0;
+        ui::createButton(canvas(), "PlayButton", "PLAY", ui::Place::centered({300, 100}))
+            .onClick()
+            .addListener([this] { ++played; });
+        service = &AdsService::create(world());
+        frames(1);
+        service->startService(true);
+        runUntilRealtime(AdsService::kInitialiseDelay + 0.1);
+        service->loadInterstitial();
+        service->loadRewardedVideo();
+        runUntilRealtime(eng().clock().realtime() + AdsService::kLoadDelay + 0.1);
+        std::string why;
+        ASSERT_TRUE(graphics.open(why)) << why;
+        graphics.setUiLayer(&ui);
+    }
+    void TearDown() override { graphics.setUiLayer(nullptr); }
+
+    engine::Image shoot(const char* name) {
+        engine::Image shot;
+        std::string why;
+        EXPECT_TRUE(graphics.capture(shot, why)) << why;
+        if (const char* dir = std::getenv("STUNTHAUL_TEST_SHOTS"))
+            engine::writePng(shot, std::string(dir) + "/" + name + ".png", why);
+        return shot;
+    }
+
+    engine::OffscreenGraphics graphics{1280, 720};
+    AdsService* service = nullptr;
+    int played = 0;
+};
+
+TEST_F(AdsPicturesTest, TheInterstitialCoversTheGameAndOnlyItsCloseButtonTakesPresses) {
+    service->showInterstitial(4);
+    frames(1);
+    const engine::Image shot = shoot("ads-interstitial");
+    EXPECT_TRUE(near(shot.pixel(10, 360), 12, 13, 30)) << "the veil over the game screen";
+    EXPECT_TRUE(near(shot.pixel(240, 360), 92, 189, 250)) << "the advert's card";
+    EXPECT_TRUE(near(shot.pixel(1190, 45), 102, 107, 122)) << "the close button at the top right";
+
+    tapAt({640, 360});
+    EXPECT_EQ(played, 0) << "the game's button under the advert";
+    tapAt({1210, 70});
+    EXPECT_FALSE(service->interstitialShowing());
+    tapAt({640, 360});
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(AdsPicturesTest, TheRewardedVideoShowsItsCountdownAndProgress) {
+    service->showRewardedVideo(15);
+    runUntilRealtime(eng().clock().realtime() + AdsService::kVideoSeconds / 2);
+    const engine::Image shot = shoot("ads-rewarded");
+    EXPECT_TRUE(near(shot.pixel(20, 20), 0, 0, 0)) << "the video covers the whole screen";
+    EXPECT_TRUE(near(shot.pixel(200, 250), 31, 51, 87)) << "the video frame";
+    // Half watched: the progress bar is orange at its left quarter, grey at its right quarter.
+    EXPECT_TRUE(near(shot.pixel(400, 553), 255, 158, 26, 30));
+    EXPECT_TRUE(near(shot.pixel(1000, 553), 77, 77, 92, 30));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsPicturesTest, BannerStripAndToastAndConsentDialog) {
+    auto banner = ads::BannerView::make();
+    service->showBanner(1, *banner);
+    content::buildConsentDialog(world(), canvas());
+    native::showToast("No Video is Availble, Please Try Later.");
+    frames(2);
+    const engine::Image shot = shoot("ads-banner-toast-consent");
+    EXPECT_TRUE(near(shot.pixel(640 - 340, 715), 250, 250, 245)) << "the banner strip at the bottom edge";
+    EXPECT_TRUE(near(shot.pixel(300, 532), 38, 38, 43, 20)) << "the toast above it";
+    // NO, 110 units above the card's bottom edge.
+    tapAt({640 + 150, 640 - 110 - 45});
+    EXPECT_EQ(world().find("ConsentDialog"), nullptr) << "NO closes the dialog";
+    EXPECT_EQ(engine::Prefs::getInt("showConsent", 0), 1);
+}
+
+}  // namespace

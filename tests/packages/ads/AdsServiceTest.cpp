@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "AdsService.h"
+#include "engine/EngineFixture.h"
+#include "engine/TempDir.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace {
+
+using ads::AdsMode;
+using ads::AdsService;
+
+// Counts how often an event of the service was raised.
+class EventCounter : public engine::Behaviour<EventCounter> {
+public:
+    int initialised = 0, failed = 0, closed = 0, completed = 0;
+    void listenTo(AdsService& service) {
+        service.onInitialised.subscribe(*this, "count", [this] { ++initialised; });
+        service.onInterstitialFailedToLoad.subscribe(*this, "count", [this] { ++failed; });
+        service.onInterstitialClosed.subscribe(*this, "count", [this] { ++closed; });
+        service.onRewardedVideoCompleted.subscribe(*this, "count", [this] { ++completed; });
+    }
+};
+
+class AdsServiceTest : public testing_support::EngineTest {
+protected:
+    void make(AdsMode mode) {
+        ads::setMode(mode);
+        service = &AdsService::create(world());
+        counter = &world().createObject("counter").addComponent<EventCounter>();
+        frames(1);
+        counter->listenTo(*service);
+    }
+    ~AdsServiceTest() override { ads::setMode(AdsMode::Fill); }
+    void runFor(double seconds) { runUntilRealtime(eng().clock().realtime() + seconds); }
+    // Started, with an interstitial and a rewarded video loaded where the mode fills.
+    void startAndLoad(AdsMode mode) {
+        make(mode);
+        service->startService(true);
+        runFor(AdsService::kInitialiseDelay + 0.1);
+        service->loadInterstitial();
+        service->loadRewardedVideo();
+        runFor(AdsService::kLoadDelay + 0.1);
+    }
+    std::string textOf(const char* name) {
+        engine::GameObject* object = world().find(name);
+        return object ? object->getComponent<engine::ui::Text>()->text() : "<hidden>";
+    }
+
+    AdsService* service = nullptr;
+    EventCounter* counter = nullptr;
+};
+
+TEST_F(AdsServiceTest, StartsAfterAShortDelayAndRaisesInitialisedOnce) {
+    make(AdsMode::Fill);
+    service->startService(false);
+    runFor(AdsService::kInitialiseDelay - 0.1);
+    EXPECT_FALSE(service->isStarted());
+    EXPECT_EQ(counter->initialised, 0);
+    runFor(0.3);
+    EXPECT_TRUE(service->isStarted());
+    service->startService(true);
+    runFor(1.0);
+    EXPECT_EQ(counter->initialised, 1);
+    EXPECT_EQ(service->consentGranted(), false);
+}
+
+TEST_F(AdsServiceTest, ModesDecideWhatIsAvailable) {
+    struct Case {
+        AdsMode mode;
+        bool started;
+        bool available;
+        bool failedLoadReported;
+    };
+    for (const Case& c : {Case{AdsMode::Fill, true, true, false}, Case{AdsMode::NoFill, true, false, true},
+                          Case{AdsMode::Off, false, false, false}}) {
+        SCOPED_TRACE(std::string(ads::modeName(c.mode)));
+        world().clear();
+        startAndLoad(c.mode);
+        runFor(AdsService::kFailDelay);
+        EXPECT_EQ(service->isStarted(), c.started);
+        EXPECT_EQ(service->isInterstitialAvailable(4), c.available);
+        EXPECT_EQ(service->isRewardedVideoAvailable(15), c.available);
+        EXPECT_EQ(counter->failed > 0, c.failedLoadReported);
+        service->showInterstitial(4);
+        EXPECT_EQ(service->interstitialShowing(), c.available);
+    }
+}
+
+TEST_F(AdsServiceTest, InterstitialShowsFullScreenAndItsCloseButtonRaisesClosed) {
+    startAndLoad(AdsMode::Fill);
+    service->showInterstitial(6);
+    ASSERT_TRUE(service->interstitialShowing());
+    EXPECT_EQ(textOf("InterstitialCaption"), "Sample advert - placement 6");
+    // Shown once: the next one needs a new load.
+    EXPECT_FALSE(service->isInterstitialAvailable(6));
+    world().find("CloseAd")->getComponent<engine::ui::Button>()->click();
+    EXPECT_FALSE(service->interstitialShowing());
+    EXPECT_EQ(counter->closed, 0) << "raised from the service's update, not inside the press";
+    frames(1);
+    EXPECT_EQ(counter->closed, 1);
+}
+
+TEST_F(AdsServiceTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
+    startAndLoad(AdsMode::Fill);
+    service->showRewardedVideo(15);
+    ASSERT_TRUE(service->rewardedVideoShowing());
+    frames(1);
+    EXPECT_EQ(textOf("RewardCountdown"), "Reward in 5 s");
+    runFor(AdsService::kVideoSeconds - 1.2);
+    EXPECT_EQ(textOf("RewardCountdown"), "Reward in 2 s");
+    EXPECT_EQ(counter->completed, 0);
+    runFor(1.3);
+    EXPECT_FALSE(service->rewardedVideoShowing());
+    EXPECT_EQ(counter->completed, 1);
+
+    // A skipped video forfeits the reward.
+    service->loadRewardedVideo();
+    runFor(AdsService::kLoadDelay + 0.1);
+    service->showRewardedVideo(15);
+    runFor(2.0);
+    world().find("SkipAd")->getComponent<engine::ui::Button>()->click();
+    runFor(AdsService::kVideoSeconds);
+    EXPECT_FALSE(service->rewardedVideoShowing());
+    EXPECT_EQ(counter->completed, 1);
+}
+
+TEST_F(AdsServiceTest, RewardedVideoRunsWhileGameTimeIsStopped) {
+    startAndLoad(AdsMode::Fill);
+    engine::Time::setTimeScale(0.0);
+    service->showRewardedVideo(15);
+    runFor(AdsService::kVideoSeconds + 0.1);
+    EXPECT_EQ(counter->completed, 1);
+}
+
+TEST_F(AdsServiceTest, BannersAreTiedToTheirHandles) {
+    startAndLoad(AdsMode::Fill);
+    auto first = ads::BannerView::make();
+    auto second = ads::BannerView::make();
+    EXPECT_NE(first->id, second->id);
+    EXPECT_EQ(first->kind, ads::kDefaultBannerKind);
+    service->showBanner(1, *first);
+    service->showBanner(2, *second);
+    EXPECT_EQ(service->shownBanners(), (std::vector<std::size_t>{first->id, second->id}));
+    service->hideBanner(*first);
+    frames(1);
+    EXPECT_EQ(service->shownBanners(), std::vector<std::size_t>{second->id});
+    EXPECT_EQ(textOf("AdBannerText"), "Sample advert - placement 2");
+    // Showing again with the same handle replaces its banner.
+    service->showBanner(5, *second);
+    frames(1);
+    EXPECT_EQ(service->shownBanners(), std::vector<std::size_t>{second->id});
+    EXPECT_EQ(textOf("AdBannerText"), "Sample advert - placement 5");
+    service->hideAllAds();
+    frames(1);
+    EXPECT_TRUE(service->shownBanners().empty());
+    EXPECT_EQ(world().find("AdBanner"), nullptr);
+}
+
+TEST_F(AdsServiceTest, IconAndNativeAdvertsSitOverTheirHostObject) {
+    startAndLoad(AdsMode::Fill);
+    engine::GameObject& canvas = engine::ui::createCanvas(world(), "Canvas");
+    engine::GameObject& host = engine::ui::createElement(canvas, "IconSlot", engine::ui::Place::centered({120, 120})).gameObject();
+    engine::GameObject& card = engine::ui::createElement(canvas, "NativeSlot", engine::ui::Place::centered({400, 200})).gameObject();
+    service->showIconAd(host, ads::IconAnimation::Pulse, true, 27);
+    service->showNativeAd(card, 27);
+    frames(2);
+    ASSERT_NE(host.findChild("IconAd"), nullptr);
+    ASSERT_NE(card.findChild("NativeAd"), nullptr);
+    EXPECT_TRUE(service->iconAdShown(host));
+    EXPECT_TRUE(service->nativeAdShown());
+    service->removeIconAd(host);
+    service->hideNativeAd();
+    frames(1);
+    EXPECT_EQ(host.findChild("IconAd"), nullptr);
+    EXPECT_EQ(card.findChild("NativeAd"), nullptr);
+    EXPECT_FALSE(service->iconAdShown(host));
+}
+
+TEST_F(AdsServiceTest, NoFillReportsFailedLoadsAtAGrowingInterval) {
+    make(AdsMode::NoFill);
+    service->startService(true);
+    runFor(AdsService::kInitialiseDelay + 0.1);
+    // Every report asks again at once, as the facade does.
+    engine::GameObject& asker = world().createObject("asker");
+    auto& again = asker.addComponent<EventCounter>();
+    service->onInterstitialFailedToLoad.subscribe(again, "reload", [this] { service->loadInterstitial(); });
+    service->loadInterstitial();
+    runFor(1.0 + 2.0 + 4.0 + 0.2);
+    EXPECT_EQ(counter->failed, 3);
+    EXPECT_EQ(service->requestLog().count("loadInterstitial"), 4);
+}
+
+TEST(AdsRequestFileTest, EveryRequestIsOneJsonLineInTheDataFolder) {
+    testing_support::TempDir dir;
+    {
+        engine::EngineConfig config;
+        config.dataDir = dir.path();
+        config.clockSource = std::make_unique<engine::FixedStepClockSource>(0.25);
+        engine::Engine engine(std::move(config));
+        AdsService& service = AdsService::create(engine.world());
+        engine.runFrames(2);
+        service.startService(true);
+        engine.runFrames(3);
+        service.loadInterstitial();
+        engine.runFrames(4);
+        EXPECT_TRUE(service.isInterstitialAvailable(4));
+        service.showInterstitial(4);
+    }
+    std::ifstream in(dir.path() / "ads.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 4u);
+    const char* ops[] = {"start", "loadInterstitial", "isInterstitialAvailable", "showInterstitial"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["op"], ops[i]);
+        EXPECT_TRUE(lines[i].contains("placement"));
+        EXPECT_TRUE(lines[i]["time"].is_number());
+    }
+    EXPECT_TRUE(lines[0]["placement"].is_null());
+    EXPECT_EQ(lines[3]["placement"], 4);
+    EXPECT_EQ(lines[2]["available"], true);
+    EXPECT_DOUBLE_EQ(lines[1]["time"].get<double>(), 1.0);
+}
+
+TEST(AdsModeTest, ParsesTheCommandLineWords) {
+    EXPECT_EQ(ads::parseMode("fill"), AdsMode::Fill);
+    EXPECT_EQ(ads::parseMode("nofill"), AdsMode::NoFill);
+    EXPECT_EQ(ads::parseMode("off"), AdsMode::Off);
+    EXPECT_EQ(ads::parseMode("Fill"), std::nullopt);
+    EXPECT_EQ(ads::parseMode(""), std::nullopt);
+}
+
+}  // namespace
