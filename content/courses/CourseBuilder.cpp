@@ -6,7 +6,7 @@
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
 #include "courses/CourseScenery.h"
-#include "courses/CourseSculpt.h"
+#include "MeshKit.h"
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
@@ -50,15 +50,15 @@ void place(GameObject& object, const Vec3& position, float heading) {
 }
 
 // A renderer with a material of its own (white: the mesh's vertex colours show).
-void addLook(GameObject& object, const CourseSculpt& sculpt, const Vec4& tint = Vec4(1.0f)) {
+void addLook(GameObject& object, const MeshKit& sculpt, const Vec4& tint = Vec4(1.0f)) {
     engine::Material material;
     material.color = tint;
     object.addComponent<engine::MeshRenderer>(sculpt.share(), material).material();
 }
 
 // Yellow and black slices across a box, the look of everything that ends a run.
-CourseSculpt hazardBox(const Vec3& centre, const Vec3& size) {
-    CourseSculpt s;
+MeshKit hazardBox(const Vec3& centre, const Vec3& size) {
+    MeshKit s;
     const int slices = std::max(1, static_cast<int>(size.x / 0.6f + 0.5f));
     const float width = size.x / static_cast<float>(slices);
     for (int i = 0; i < slices; ++i)
@@ -94,7 +94,7 @@ void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle&
         }
         case CourseObstacle::Shape::Hammer: {
             // Hung from its pivot (the object's origin): the arm down, the head at its end.
-            CourseSculpt s = hazardBox({0, -o.arm, 0}, o.size);
+            MeshKit s = hazardBox({0, -o.arm, 0}, o.size);
             s.box({0, -o.arm / 2, 0}, {0.25f, o.arm, 0.25f}, engine::Quat(1, 0, 0, 0), pal::kSteel);
             addLook(object, s);
             auto& head = object.addComponent<engine::BoxCollider>();
@@ -103,7 +103,7 @@ void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle&
             break;
         }
         case CourseObstacle::Shape::Barrel: {
-            CourseSculpt s;
+            MeshKit s;
             const float radius = o.size.x / 2;
             for (int i = 0; i < 3; ++i)
                 s.cylinder({0, -o.size.y / 2 + o.size.y * (static_cast<float>(i) + 0.5f) / 3, 0}, radius, o.size.y / 3,
@@ -130,7 +130,7 @@ void buildWater(engine::World& world, GameObject& root, const CourseGap& g, int 
     GameObject& object = world.createObject("Water " + std::to_string(number), &root);
     place(object, g.start + headingForward(g.heading) * (g.length / 2) + Vec3(0, 0.1f, 0), g.heading);
     const Vec3 size(g.width, 0.2f, g.length);
-    CourseSculpt s;
+    MeshKit s;
     s.box({0, 0, 0}, size, engine::Quat(1, 0, 0, 0), pal::kWater);
     engine::Material material;
     material.emissive = {0.02f, 0.08f, 0.15f};
@@ -142,7 +142,7 @@ void buildWater(engine::World& world, GameObject& root, const CourseGap& g, int 
 void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, int number) {
     GameObject& plank = world.createObject("Seesaw " + std::to_string(number), &root);
     place(plank, w.pivot + Vec3(0, kSurfaceLift, 0), w.heading);
-    CourseSculpt s;
+    MeshKit s;
     const int pieces = std::max(2, static_cast<int>(w.length / 1.2f));
     const float piece = w.length / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i)
@@ -164,7 +164,7 @@ void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, 
 void buildLoad(engine::World& world, GameObject& root, const CourseLoad& l, int number) {
     GameObject& crate = world.createObject("Load " + std::to_string(number), &root);
     place(crate, l.position, 0);
-    CourseSculpt s;
+    MeshKit s;
     s.box({0, 0, 0}, l.size, engine::Quat(1, 0, 0, 0), pal::kWoodLight);
     // Dark battens round the crate's faces.
     for (float y : {-1.0f, 1.0f})
@@ -214,7 +214,7 @@ void buildFinish(engine::World& world, GameObject& root, const CourseGate& g) {
 }  // namespace
 
 void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes) {
-    CourseSculpt scenery;
+    MeshKit scenery;
     sculptScenery(course, scenery);
     meshes.scenery = scenery.share();
 }

@@ -25,7 +25,7 @@ Vec3 onStrip(const Vec3& start, float heading, float along, float across, float 
 }
 
 // Red and white blocks along both edges of a strip whose top is at `top`.
-void kerbs(CourseSculpt& s, const Vec3& start, float heading, float length, float width, float top) {
+void kerbs(MeshKit& s, const Vec3& start, float heading, float length, float width, float top) {
     const Quat q = headingRotation(heading);
     const float piece = 2.0f;
     int index = 0;
@@ -37,7 +37,7 @@ void kerbs(CourseSculpt& s, const Vec3& start, float heading, float length, floa
     }
 }
 
-void road(CourseSculpt& s, const CourseStrip& r) {
+void road(MeshKit& s, const CourseStrip& r) {
     const Quat q = headingRotation(r.heading);
     const float top = r.start.y + kSurfaceLift;
     s.box(onStrip(r.start, r.heading, r.length / 2, 0, top - 0.05f), {r.width, 0.1f, r.length}, q, pal::kAsphalt);
@@ -50,7 +50,7 @@ void road(CourseSculpt& s, const CourseStrip& r) {
             s.box(onStrip(r.start, r.heading, along + 1.0f, 0, top + 0.004f), {0.16f, 0.008f, 2.0f}, q, pal::kLaneMark);
 }
 
-void ramp(CourseSculpt& s, const CourseStrip& r) {
+void ramp(MeshKit& s, const CourseStrip& r) {
     const float rise = std::abs(r.rise);
     // A falling ramp is a rising one turned round: its high end at the start.
     const Quat q = headingRotation(r.heading) * (r.rise < 0 ? glm::angleAxis(glm::pi<float>(), kUp) : Quat(1, 0, 0, 0));
@@ -71,7 +71,7 @@ void ramp(CourseSculpt& s, const CourseStrip& r) {
 }
 
 // Posts under a deck, from the ground to `bottom`, at both edges every few metres.
-void pillars(CourseSculpt& s, const Vec3& start, float heading, float length, float width, float bottomAtStart,
+void pillars(MeshKit& s, const Vec3& start, float heading, float length, float width, float bottomAtStart,
              float bottomAtEnd, const Vec4& colour) {
     const Quat q = headingRotation(heading);
     const int count = std::max(2, static_cast<int>(length / 6.0f) + 1);
@@ -84,7 +84,7 @@ void pillars(CourseSculpt& s, const Vec3& start, float heading, float length, fl
     }
 }
 
-void bridge(CourseSculpt& s, const CourseStrip& b) {
+void bridge(MeshKit& s, const CourseStrip& b) {
     const Quat q = headingRotation(b.heading);
     const float top = b.start.y + kSurfaceLift;
     int index = 0;
@@ -99,7 +99,7 @@ void bridge(CourseSculpt& s, const CourseStrip& b) {
     pillars(s, b.start, b.heading, b.length, b.width, top - 0.3f, top - 0.3f, pal::kSteel);
 }
 
-void plank(CourseSculpt& s, const CourseStrip& p) {
+void plank(MeshKit& s, const CourseStrip& p) {
     const float slope = std::atan2(p.rise, p.length);
     const float run = std::hypot(p.length, p.rise);
     // Turning about the strip's right axis by -slope lifts its far end by `rise`.
@@ -116,7 +116,7 @@ void plank(CourseSculpt& s, const CourseStrip& p) {
     pillars(s, p.start, p.heading, p.length, p.width, bottom, bottom + p.rise, pal::kWoodDark);
 }
 
-void block(CourseSculpt& s, const CourseBlock& b) {
+void block(MeshKit& s, const CourseBlock& b) {
     const Quat q = headingRotation(b.heading);
     const Vec4 colour = pal::namedColour(b.colour).value_or(pal::kConcrete);
     switch (b.kind) {
@@ -150,7 +150,7 @@ void block(CourseSculpt& s, const CourseBlock& b) {
 }
 
 // Two striped posts outside the gate's width and a banner between them.
-void checkpointGate(CourseSculpt& s, const CourseGate& g) {
+void checkpointGate(MeshKit& s, const CourseGate& g) {
     const Quat q = headingRotation(g.heading);
     const float base = g.position.y + kSurfaceLift;
     const float half = g.width / 2 + 0.5f;
@@ -161,7 +161,7 @@ void checkpointGate(CourseSculpt& s, const CourseGate& g) {
     s.box(onStrip(g.position, g.heading, 0, 0, base + 4.3f), {half * 2 + 0.4f, 0.6f, 0.2f}, q, pal::kCheckpointBlue);
 }
 
-void finishArch(CourseSculpt& s, const CourseGate& g) {
+void finishArch(MeshKit& s, const CourseGate& g) {
     const Quat q = headingRotation(g.heading);
     const float base = g.position.y + kSurfaceLift;
     const float width = std::max(g.width, 12.0f);
@@ -192,7 +192,7 @@ void finishArch(CourseSculpt& s, const CourseGate& g) {
 }
 
 // The frame a hammer hangs from: a post at each side beyond its reach and a beam over its pivot.
-void hammerFrame(CourseSculpt& s, const CourseObstacle& o) {
+void hammerFrame(MeshKit& s, const CourseObstacle& o) {
     const Quat q = headingRotation(o.heading);
     float reach = o.size.x / 2 + 1.0f;
     if (o.motion.kind == CourseMotion::Kind::Swing) reach += o.arm * std::sin(glm::radians(o.motion.amount));
@@ -206,7 +206,7 @@ void hammerFrame(CourseSculpt& s, const CourseObstacle& o) {
               index % 2 ? pal::kHazardBlack : pal::kHazardYellow);
 }
 
-void seesawStand(CourseSculpt& s, const CourseSeesaw& w) {
+void seesawStand(MeshKit& s, const CourseSeesaw& w) {
     const Quat q = headingRotation(w.heading);
     const float height = w.pivot.y + kSurfaceLift - 0.45f;
     if (height > 0.05f)
@@ -215,7 +215,7 @@ void seesawStand(CourseSculpt& s, const CourseSeesaw& w) {
 
 }  // namespace
 
-void sculptScenery(const CourseData& course, CourseSculpt& sculpt) {
+void sculptScenery(const CourseData& course, MeshKit& sculpt) {
     for (const CourseStrip& strip : course.strips) {
         switch (strip.kind) {
             case CourseStrip::Kind::Road: road(sculpt, strip); break;

@@ -4,13 +4,13 @@
 // hammers and seesaws, sculpted into one mesh in the course's frame. Everything in it is solid.
 
 #include "courses/CourseData.h"
-#include "courses/CourseSculpt.h"
+#include "MeshKit.h"
 
 namespace content {
 
 // Drivable tops sit this far above their stated height, clear of the ground plane's surface.
 inline constexpr float kSurfaceLift = 0.03f;
 
-void sculptScenery(const CourseData& course, CourseSculpt& sculpt);
+void sculptScenery(const CourseData& course, MeshKit& sculpt);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "driving/CameraController.h"
 #include "FollowCamera.h"
 #include "MeshKit.h"
+#include "SceneSounds.h"
 #include "audio/Clips.h"
 #include "driving/CourseTemplates.h"
 #include "driving/DrivingUi.h"
@@ -15,7 +16,6 @@
 #include "driving/TrackPieces.h"
 #include "driving/UIController.h"
 #include "driving/reviveManager.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/DirectionalLight.h"
@@ -67,31 +67,8 @@ void buildWorld(engine::World& world) {
         hills.wedge(at, {160, height, 90}, {0.36f + 0.04f * std::sin(i * 3.1f), 0.6f, 0.32f}, {0, glm::degrees(angle) + 180, 0});
     }
     GameObject& horizon = world.createObject("Hills");
-    auto& hillRenderer = horizon.addComponent<engine::MeshRenderer>(hills.mesh(), engine::Material{});
+    auto& hillRenderer = horizon.addComponent<engine::MeshRenderer>(hills.share(), engine::Material{});
     hillRenderer.castShadows = false;
-}
-
-void buildSounds(engine::World& world) {
-    const audio::GameClips& clips = audio::gameClips();
-    auto& sounds = world.createObject("SoundManager").addComponent<SoundManager>();
-    GameObject& music = world.createObject("bfxSound");
-    auto& musicSource = music.addComponent<engine::AudioSource>(clips.music);
-    musicSource.setLoop(true);
-    musicSource.setPlayOnAwake(true);
-    musicSource.setVolume(0.45f);
-    GameObject& click = world.createObject("clickSound");
-    click.addComponent<engine::AudioSource>(clips.click);
-    GameObject& effects = world.createObject("sfxSound");
-    auto& hum = effects.addComponent<engine::AudioSource>(clips.engineHum);
-    hum.setLoop(true);
-    hum.setPlayOnAwake(true);
-    hum.setVolume(0.25f);
-    GameObject& crash = world.createObject("carImpact");
-    crash.addComponent<engine::AudioSource>(clips.crash);
-    sounds.bfxSound = &music;
-    sounds.clickSound = &click;
-    sounds.sfxSound = &effects;
-    sounds.carImpact = &crash;
 }
 
 void buildCamera(engine::World& world) {
@@ -134,7 +111,7 @@ void prepareDrivingScene(engine::ScenePreparation& preparation) {
 
 void buildDrivingScene(engine::World& world) {
     buildWorld(world);
-    buildSounds(world);
+    buildSceneSounds(world, true);
     buildCamera(world);
     GameObject& generator = buildAssembler(world);
     world.createObject("reviveManager").addComponent<reviveManager>();

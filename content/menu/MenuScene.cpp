@@ -1,9 +1,10 @@
 #include "menu/MenuScene.h"
 
+#include "SceneSounds.h"
+
 #include <string>
 
 #include "audio/Clips.h"
-#include "engine/AudioSource.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/UiBuilder.h"
@@ -20,20 +21,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-
-void buildSounds(engine::World& world) {
-    const audio::GameClips& clips = audio::gameClips();
-    auto& sounds = world.createObject("SoundManager").addComponent<SoundManager>();
-    GameObject& music = world.createObject("bfxSound");
-    auto& musicSource = music.addComponent<engine::AudioSource>(clips.music);
-    musicSource.setLoop(true);
-    musicSource.setPlayOnAwake(true);
-    musicSource.setVolume(0.45f);
-    GameObject& click = world.createObject("clickSound");
-    click.addComponent<engine::AudioSource>(clips.click);
-    sounds.bfxSound = &music;
-    sounds.clickSound = &click;
-}
 
 void setLinks(MainMenuController& menu) {
     menu.moreLink = menu_links::More;
@@ -55,7 +42,7 @@ void prepareMenuScene(engine::ScenePreparation& preparation) {
 }
 
 void buildMenuScene(engine::World& world) {
-    buildSounds(world);
+    buildSceneSounds(world, false);
     auto& controller = world.createObject("MainMenuController").addComponent<MainMenuController>();
     setLinks(controller);
     Carselection& showcase = menu::buildShowroom(world, controller);

@@ -34,7 +34,7 @@ const Vec3 kStepperPad{8.5f, 0.0f, 9.0f};
 GameObject& meshObject(engine::World& world, const std::string& name, const MeshKit& kit, GameObject* parent = nullptr,
                        bool shadows = true) {
     GameObject& object = world.createObject(name, parent);
-    auto& renderer = object.addComponent<engine::MeshRenderer>(kit.mesh(), engine::Material{});
+    auto& renderer = object.addComponent<engine::MeshRenderer>(kit.share(), engine::Material{});
     renderer.castShadows = shadows;
     return object;
 }
@@ -44,7 +44,7 @@ GameObject& glowObject(engine::World& world, const std::string& name, const Mesh
     GameObject& object = world.createObject(name, parent);
     engine::Material lit;
     lit.emissive = glow;
-    auto& renderer = object.addComponent<engine::MeshRenderer>(kit.mesh(), lit);
+    auto& renderer = object.addComponent<engine::MeshRenderer>(kit.share(), lit);
     renderer.castShadows = false;
     return object;
 }

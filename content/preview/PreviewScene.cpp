@@ -67,7 +67,7 @@ GameObject& buildGrid(engine::World& world) {
         kit.box({0, 0.003f, static_cast<float>(i)}, {kExtent, 0.004f, width}, colour);
     }
     GameObject& grid = world.createObject("GridGO");
-    auto& renderer = grid.addComponent<engine::MeshRenderer>(kit.mesh(), engine::Material{});
+    auto& renderer = grid.addComponent<engine::MeshRenderer>(kit.share(), engine::Material{});
     renderer.castShadows = false;
     return grid;
 }

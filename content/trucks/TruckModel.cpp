@@ -108,7 +108,7 @@ std::shared_ptr<const engine::Mesh> bodyMesh(const TruckLook& look) {
     }
     sculptCab(s, look, half - 0.1f);
     sculptBed(s, look, -half + 0.1f, look.length * 0.42f);
-    return s.mesh();
+    return s.share();
 }
 
 std::shared_ptr<const engine::Mesh> wheelMesh(const TruckLook& look) {
@@ -120,7 +120,7 @@ std::shared_ptr<const engine::Mesh> wheelMesh(const TruckLook& look) {
     for (int k = 0; k < 8; ++k)
         s.box({0, 0, 0}, {look.wheelWidth * 1.02f, look.wheelRadius * 0.25f, look.wheelRadius * 2.04f}, kTyre,
               {static_cast<float>(k) * 22.5f, 0, 0});
-    return s.mesh();
+    return s.share();
 }
 
 }  // namespace

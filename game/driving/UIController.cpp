@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "frontend/MainMenuController.h"
+#include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
 #include "services/AdPlacements.h"
@@ -47,12 +48,6 @@ void playTween(const UIController::ObjectRef& object, bool forward) {
 
 void playTweens(const std::vector<UIController::ObjectRef>& buttons, bool forward) {
     for (const auto& button : buttons) playTween(button, forward);
-}
-
-// Coins are added with saturation: a balance at the 32-bit limit stays there instead of wrapping.
-void addCoins(int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(getInt(PrefKeys::Coins)) + amount;
-    setInt(PrefKeys::Coins, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 AdsManager* adsFacade() { return AdsManager::Instance.get(); }
@@ -105,7 +100,7 @@ engine::Routine UIController::LevelComplete() {
     ifDone = true;
 }
 
-void UIController::AddCoinsOnLevelComplete() { addCoins(kLevelCoins); }
+void UIController::AddCoinsOnLevelComplete() { Coins::add(kLevelCoins); }
 
 engine::Routine UIController::LevelFail() {
     co_await engine::WaitSeconds{2.0};
@@ -163,7 +158,7 @@ void UIController::RwardedComplete() { startRoutine("GiveReward"); }
 
 engine::Routine UIController::GiveReward() {
     rewardclose();
-    addCoins(kRewardCoins);
+    Coins::add(kRewardCoins);
     // The driving scene holds no menu, so there is no coin display to refresh here.
     engine::Log::info("reward SuccessFull ");
     co_await engine::WaitSeconds{0.15};

@@ -1,0 +1,42 @@
+#include "SceneSounds.h"
+
+#include "audio/Clips.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "profile/SoundManager.h"
+
+namespace content {
+
+namespace {
+engine::AudioSource& loopingSource(engine::GameObject& object, const std::shared_ptr<const engine::AudioClip>& clip,
+                                   float volume) {
+    auto& source = object.addComponent<engine::AudioSource>(clip);
+    source.setLoop(true);
+    source.setPlayOnAwake(true);
+    source.setVolume(volume);
+    return source;
+}
+}  // namespace
+
+SoundManager& buildSceneSounds(engine::World& world, bool drivingSounds) {
+    const audio::GameClips& clips = audio::gameClips();
+    auto& sounds = world.createObject("SoundManager").addComponent<SoundManager>();
+    engine::GameObject& music = world.createObject("bfxSound");
+    loopingSource(music, clips.music, 0.45f);
+    engine::GameObject& click = world.createObject("clickSound");
+    click.addComponent<engine::AudioSource>(clips.click);
+    sounds.bfxSound = &music;
+    sounds.clickSound = &click;
+    if (drivingSounds) {
+        engine::GameObject& effects = world.createObject("sfxSound");
+        loopingSource(effects, clips.engineHum, 0.25f);
+        engine::GameObject& crash = world.createObject("carImpact");
+        crash.addComponent<engine::AudioSource>(clips.crash);
+        sounds.sfxSound = &effects;
+        sounds.carImpact = &crash;
+    }
+    return sounds;
+}
+
+}  // namespace content
