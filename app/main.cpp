@@ -26,6 +26,7 @@
 #include "engine/Screenshot.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
+#include "engine/WallClock.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
 
@@ -38,6 +39,7 @@ struct Options {
     std::string script;
     double fixedDt = 1.0 / 60.0;
     std::string ads = "fill";
+    std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
 };
 
 // How long the game runs headless when no script says otherwise (simulated seconds).
@@ -90,6 +92,7 @@ int runGame(const Options& options) {
     config.dataDir = dataDir;
     if (!windowed) config.clockSource = std::make_unique<engine::FixedStepClockSource>(options.fixedDt);
     engine::Engine engine(std::move(config));
+    if (!options.clock.empty()) engine.wallClock().setStart(*engine::parseLocalTime(options.clock));
     // Input samples first in each frame, then the UI routes what it sampled.
     engine::InputSystem input(engine);
     engine::PhysicsSystem physics(engine);
@@ -131,6 +134,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1e-4, 1.0));
     app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
         ->check(CLI::IsMember({"fill", "nofill", "off"}));
+    app.add_option("--clock", options.clock, "Start the wall clock at this local time (YYYY-MM-DDTHH:MM:SS)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return engine::parseLocalTime(text) ? std::string() : "not a local time YYYY-MM-DDTHH:MM:SS: " + text;
+            },
+            "YYYY-MM-DDTHH:MM:SS", "local time"));
 
     std::string prefsDir;
     CLI::App* prefs = app.add_subcommand("prefs", "Print the saved player state of a data folder");

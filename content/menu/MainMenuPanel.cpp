@@ -3,6 +3,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/ScaleTween.h"
+#include "menu/DailyRewardPanel.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
 #include "profile/SoundManager.h"
@@ -69,8 +70,11 @@ void buildMainMenu(GameObject& canvas, MainMenuController& menu) {
     };
     const BottomButton row[] = {
         {"openSettings", "SETTINGS", s.secondary, s.secondaryLip, &MainMenuController::openSettings, {}},
-        // The daily reward's panel comes with the reward calendar; until then the control only clicks.
-        {"DailyReward", "DAILY GIFT", c.purple, c.purpleLip, nullptr, [&world] { playClickIn(world); }},
+        {"DailyReward", "DAILY GIFT", c.purple, c.purpleLip, nullptr,
+         [&world] {
+             playClickIn(world);
+             openDailyReward(world);
+         }},
         {"rewardopen", "FREE COINS", s.primary, s.primaryLip, &MainMenuController::rewardopen, {}},
         {"openRating", "RATE US", c.gold, s.primaryLip, nullptr, openRating},
         {"More", "MORE GAMES", s.secondary, s.secondaryLip, &MainMenuController::More, {}},

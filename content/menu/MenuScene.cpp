@@ -11,6 +11,7 @@
 #include "frontend/MainMenuController.h"
 #include "menu/AdsObjects.h"
 #include "menu/ConsentDialog.h"
+#include "menu/DailyRewardPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuPictures.h"
 #include "menu/Showroom.h"
@@ -54,6 +55,7 @@ void buildMenuScene(engine::World& world) {
     menu::buildLevelSelect(canvas, controller);
     menu::buildSettings(canvas, controller);
     menu::buildPopups(canvas, controller);
+    menu::buildDailyRewardPanel(canvas);
     menu::buildRating(canvas, controller);
     menu::buildLoading(canvas, controller);
     menu::buildSplash(canvas, controller);

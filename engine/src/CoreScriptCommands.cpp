@@ -85,6 +85,16 @@ void addCoreScriptCommands(ScriptRunner& runner) {
                            if (std::abs(scale - *parseNumber(line.args[0].text)) < 1e-6) return std::nullopt;
                            return "the time scale is " + std::to_string(scale) + ", expected " + line.args[0].text;
                        }});
+    // Moves the wall clock as a player changing the device's clock would; negative moves it back.
+    runner.addCommand({"clock-advance", 1, 1, "clock-advance SECONDS",
+                       [](const ScriptLine& line) -> ScriptResult {
+                           if (!parseNumber(line.args[0].text)) return "'" + line.args[0].text + "' is not a number of seconds";
+                           return std::nullopt;
+                       },
+                       [](const ScriptLine& line, ScriptContext& context) {
+                           context.engine().wallClock().advance(*parseNumber(line.args[0].text));
+                           return ScriptResult{};
+                       }});
     runner.addCommand({"quit", 0, 0, "quit", {}, [](const ScriptLine&, ScriptContext&) { return ScriptResult{}; }});
 }
 

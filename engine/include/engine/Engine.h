@@ -17,6 +17,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ public:
     static bool running();
 
     Clock& clock() { return clock_; }
+    // The device's local date and time; once given a start it follows the real time of `clock()`.
+    WallClock& wallClock() { return wallClock_; }
     World& world() { return world_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
@@ -95,6 +98,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     Clock clock_;
+    WallClock wallClock_{clock_};
     RoutineScheduler routines_;
     World world_;
     SceneManager scenes_;

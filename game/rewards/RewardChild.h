@@ -1,0 +1,14 @@
+#pragma once
+// Shows one of a row of objects by the last claimed day ("LastReward"): entry v for the value v, the
+// first entry for a value outside the row (nothing claimed yet reads 0).
+
+#include <vector>
+
+#include "engine/Component.h"
+
+class RewardChild : public engine::Behaviour<RewardChild> {
+public:
+    std::vector<engine::Ref<engine::GameObject>> arr;
+
+    void start() override;
+};
