@@ -29,6 +29,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
+#include "profile/PrefKeys.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Options {
     std::string script;
     double fixedDt = 1.0 / 60.0;
     std::string ads = "fill";
+    std::optional<int> level;  // stored as "LevelNo" before the driving scene opens
     std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
 };
 
@@ -80,7 +82,7 @@ int runGame(const Options& options) {
     if (!options.script.empty() && !script.load(options.script, error)) return fail(error);
     std::filesystem::path dataDir = options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
     // Headless with nothing to do: the demo plays a level, on saved state of its own.
-    const bool demo = !windowed && options.script.empty() && options.scene.empty();
+    const bool demo = !windowed && options.script.empty() && options.scene.empty() && !options.level;
     if (demo) {
         dataDir = demoDataDir(dataDir);
         script.loadText("demo", demoScript(dataDir / "demo.png"), error);
@@ -103,7 +105,9 @@ int runGame(const Options& options) {
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
 
-    const auto start = demo ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
+    if (options.level) engine.prefs().setInt(PrefKeys::LevelNo, *options.level);
+    const bool driving = demo || options.level;
+    const auto start = driving ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
     frames.setUiLayer(&ui);
 
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", options.script, "Automation script to run")->check(CLI::ExistingFile);
     app.add_option("--fixed-dt", options.fixedDt, "Seconds per frame when headless")
         ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--level", options.level, "Store this level number and open the driving scene");
     app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
         ->check(CLI::IsMember({"fill", "nofill", "off"}));
     app.add_option("--clock", options.clock, "Start the wall clock at this local time (YYYY-MM-DDTHH:MM:SS)")

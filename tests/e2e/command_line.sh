@@ -32,6 +32,11 @@ printf 'expect-scene CarParking\n' >"$WORK/scene.script"
 run_game --headless --data-dir "$WORK/d" --scene 1 --script "$WORK/scene.script"
 expect_status 0
 
+# --level stores the level and opens the driving scene.
+printf 'expect-scene CarParking\nexpect-pref LevelNo 45\n' >"$WORK/level.script"
+run_game --headless --data-dir "$WORK/d" --level 45 --script "$WORK/level.script"
+expect_status 0
+
 # Without a script the headless game runs and ends by itself.
 run_game --headless --data-dir "$WORK/d"
 expect_status 0
