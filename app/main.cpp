@@ -13,6 +13,7 @@
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
+#include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
 #include "engine/Application.h"
 #include "engine/AudioSystem.h"
@@ -77,6 +78,7 @@ int runGame(const Options& options) {
     engine::addInputScriptCommands(script);
     engine::addUiScriptCommands(script);
     addDrivingScriptCommands(script);
+    addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;
     if (!options.script.empty() && !script.load(options.script, error)) return fail(error);
@@ -99,7 +101,7 @@ int runGame(const Options& options) {
     engine::InputSystem input(engine);
     engine::PhysicsSystem physics(engine);
     engine::ui::UiSystem ui(engine);
-    if (windowed) audio.open();
+    if (windowed) audio.openInBackground();
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
     // Read by the advertising service when it is made and when it starts, so before the first scene.

@@ -251,12 +251,14 @@ AudioClip makeEngineHum() {
 
 namespace {
 GameClips makeAll() {
-    return {
-        std::make_shared<const AudioClip>(makeClick()),
-        std::make_shared<const AudioClip>(makeCrash()),
-        std::make_shared<const AudioClip>(makeMusicLoop()),
-        std::make_shared<const AudioClip>(makeEngineHum()),
-    };
+    // The music is by far the longest to make: the short clips are made meanwhile.
+    auto music = std::async(std::launch::async, [] { return std::make_shared<const AudioClip>(makeMusicLoop()); });
+    GameClips clips;
+    clips.click = std::make_shared<const AudioClip>(makeClick());
+    clips.crash = std::make_shared<const AudioClip>(makeCrash());
+    clips.engineHum = std::make_shared<const AudioClip>(makeEngineHum());
+    clips.music = music.get();
+    return clips;
 }
 
 std::mutex g_clipsMutex;

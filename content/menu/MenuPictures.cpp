@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <numbers>
 
 namespace content::menu {
@@ -116,7 +118,11 @@ const Picture& lockPicture() {
 }
 
 Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
-    return paint([colour, stacks](Vec2 p) {
+    // Painted once per look for the whole run: the menu asks for them on every load, and painting
+    // them all again cost each menu start about twenty milliseconds.
+    static std::map<std::tuple<float, float, float, int>, Picture> painted;
+    Picture& picture = painted[{colour.r, colour.g, colour.b, stacks}];
+    if (!picture) picture = paint([colour, stacks](Vec2 p) {
         const float badge = circle(p, {0.5f, 0.5f}, 0.46f);
         Vec4 shade(colour, 1.0f);
         shade = mix(shade, {0.0f, 0.0f, 0.0f, 1.0f}, p.y * 0.3f);
@@ -127,6 +133,7 @@ Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
         }
         return Shade{badge, shade};
     });
+    return picture;
 }
 
 }  // namespace content::menu

@@ -45,7 +45,9 @@ expect-pref LevelNo 1
 expect-active loading
 wait 1.9
 expect-scene "Garage Car New"
-wait 0.6
+# The preparation behind the bar gets a slice of real time each frame, so a slower build (the
+# sanitizers') needs more frames for it.
+wait 4
 expect-scene CarParking
 autodrive 120
 wait 2.5

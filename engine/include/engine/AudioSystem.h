@@ -10,8 +10,10 @@
 // once a frame, so sources report the same playing state and time as they would with sound.
 // AudioSource components find the newest living audio system through current().
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 #include "engine/AudioVoice.h"
 #include "engine/Engine.h"
@@ -38,6 +40,10 @@ public:
     // Opens the default device and starts it. Returns false, with one ordinary log line, when there is
     // no audio (no driver, no device); that is not an error.
     bool open();
+    // The same, on a thread of its own: finding no device can take a tenth of a second (the sound
+    // server is asked, then each driver), which the first screen should not wait for. Until the device
+    // is ready the voices advance as without one; the first frame after, it takes over.
+    void openInBackground();
     void close();
     bool isOpen() const { return device_ != 0; }
 
@@ -67,10 +73,18 @@ public:
 
 private:
     static void deviceCallback(void* self, uint8_t* stream, int bytes);
+    // Starts the subsystem and opens the device paused; 0 when there is none (logged).
+    uint32_t openDevice(bool& initialisedSubsystem);
+    // Starts the device the background opening found, once it is done.
+    void takeOverFromOpener();
 
     std::unique_ptr<audio::Mixer> mixer_;
     uint32_t device_ = 0;
     bool initialisedSubsystem_ = false;
+    std::thread opener_;
+    std::atomic<bool> openerDone_{false};
+    uint32_t openedDevice_ = 0;          // written by the opener before openerDone_
+    bool openerInitialisedSubsystem_ = false;
     double pendingFrames_ = 0.0;
     uint64_t serial_;
     AudioSystem* previous_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/AudioSequencer.h"
 
 #include <cmath>
+#include <future>
 
 #include "engine/AudioSynth.h"
 
@@ -38,8 +39,16 @@ AudioClip Sequencer::renderLoop() const {
     clip.channels = 2;
     const size_t length = frames();
     clip.samples.assign(length * 2, 0.0f);
-    for (const Track& track : tracks_) {
-        const std::vector<float> mono = renderTrack(track);
+    // The tracks share nothing, so each renders on a thread of its own: the loop is made at start-up,
+    // while the player waits for the first screen. They are mixed in order, so the sum is the same
+    // as a serial one's.
+    std::vector<std::future<std::vector<float>>> rendered;
+    rendered.reserve(tracks_.size());
+    for (const Track& track : tracks_)
+        rendered.push_back(std::async(std::launch::async, [this, &track] { return renderTrack(track); }));
+    for (size_t t = 0; t < tracks_.size(); ++t) {
+        const Track& track = tracks_[t];
+        const std::vector<float> mono = rendered[t].get();
         // Equal-power pan: the centre is 3 dB down on each side, so a sound keeps its loudness as it moves.
         const double angle = (static_cast<double>(track.pan) + 1.0) * 0.25 * 3.14159265358979;
         const auto left = static_cast<float>(std::cos(angle) * track.gain);

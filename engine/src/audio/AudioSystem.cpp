@@ -30,14 +30,13 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::current() { return g_current; }
 
-bool AudioSystem::open() {
-    if (isOpen()) return true;
+uint32_t AudioSystem::openDevice(bool& initialisedSubsystem) {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::info(std::string("no audio: ") + SDL_GetError());
-            return false;
+            return 0;
         }
-        initialisedSubsystem_ = true;
+        initialisedSubsystem = true;
     }
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -48,9 +47,20 @@ bool AudioSystem::open() {
     want.userdata = this;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts if the device differs, so the mixer always makes this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) Log::info(std::string("no audio device: ") + SDL_GetError());
+    return device;
+}
+
+bool AudioSystem::open() {
+    if (isOpen()) return true;
+    if (opener_.joinable()) {
+        opener_.join();
+        takeOverFromOpener();
+        return isOpen();
+    }
+    device_ = openDevice(initialisedSubsystem_);
     if (device_ == 0) {
-        Log::info(std::string("no audio device: ") + SDL_GetError());
         close();
         return false;
     }
@@ -59,7 +69,37 @@ bool AudioSystem::open() {
     return true;
 }
 
+void AudioSystem::openInBackground() {
+    if (isOpen() || opener_.joinable()) return;
+    openerDone_ = false;
+    opener_ = std::thread([this] {
+        openedDevice_ = openDevice(openerInitialisedSubsystem_);
+        openerDone_ = true;
+    });
+}
+
+void AudioSystem::takeOverFromOpener() {
+    device_ = openedDevice_;
+    initialisedSubsystem_ = initialisedSubsystem_ || openerInitialisedSubsystem_;
+    openedDevice_ = 0;
+    openerInitialisedSubsystem_ = false;
+    if (device_ == 0) {
+        close();
+        return;
+    }
+    // The voices advanced without the device until now; from here its thread takes their frames.
+    SDL_PauseAudioDevice(device_, 0);
+    Log::info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kSampleRate) + " Hz");
+}
+
 void AudioSystem::close() {
+    if (opener_.joinable()) {
+        opener_.join();
+        if (openedDevice_ != 0) SDL_CloseAudioDevice(openedDevice_);
+        openedDevice_ = 0;
+        initialisedSubsystem_ = initialisedSubsystem_ || openerInitialisedSubsystem_;
+        openerInitialisedSubsystem_ = false;
+    }
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         device_ = 0;
@@ -78,6 +118,10 @@ void AudioSystem::deviceCallback(void* self, uint8_t* stream, int bytes) {
 void AudioSystem::mix(float* out, int frames) { mixer_->mix(out, frames); }
 
 void AudioSystem::beforeUpdate() {
+    if (opener_.joinable() && openerDone_) {
+        opener_.join();
+        takeOverFromOpener();
+    }
     if (isOpen() || !Engine::running()) return;
     pendingFrames_ += Engine::current().clock().unscaledDeltaTime() * kSampleRate;
     const double whole = std::floor(pendingFrames_);

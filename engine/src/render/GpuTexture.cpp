@@ -1,6 +1,8 @@
 #include "render/GpuTexture.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/Image.h"
 
@@ -20,6 +22,31 @@ GpuTexture& GpuTexture::operator=(GpuTexture&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// The next mipmap level down: each texel the mean of the 2x2 block above it (the last row or column of
+// an odd size is reused).
+std::vector<unsigned char> halve(const unsigned char* above, int w, int h, int& outW, int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<unsigned char> below(static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4);
+    for (int y = 0; y < outH; ++y) {
+        const unsigned char* row0 = above + static_cast<size_t>(std::min(2 * y, h - 1)) * static_cast<size_t>(w) * 4;
+        const unsigned char* row1 = above + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * static_cast<size_t>(w) * 4;
+        unsigned char* out = below.data() + static_cast<size_t>(y) * static_cast<size_t>(outW) * 4;
+        for (int x = 0; x < outW; ++x) {
+            const size_t x0 = static_cast<size_t>(std::min(2 * x, w - 1)) * 4;
+            const size_t x1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c)
+                out[static_cast<size_t>(x) * 4 + c] =
+                    static_cast<unsigned char>((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+        }
+    }
+    return below;
+}
+
+}  // namespace
+
 void GpuTexture::upload(const Image& image) {
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -28,15 +55,23 @@ void GpuTexture::upload(const Image& image) {
                        image.rgba.size() >= static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
     // A broken image draws as one white texel rather than reading past its pixels.
     static constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
-    const int w = valid ? image.width : 1, h = valid ? image.height : 1;
-    const void* pixels = valid ? static_cast<const void*>(image.rgba.data()) : kWhite;
-    if (w == width_ && h == height_)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    int w = valid ? image.width : 1, h = valid ? image.height : 1;
+    const auto* pixels = valid ? image.rgba.data() : kWhite;
+    const bool sameSize = w == width_ && h == height_;
     width_ = w;
     height_ = h;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mipmaps are made here rather than by glGenerateMipmap: a software rasteriser makes them by
+    // drawing, and compiling the shaders for that cost the first screen a tenth of a second.
+    std::vector<unsigned char> level;
+    for (int index = 0;; ++index) {
+        if (sameSize)
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        else
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (w == 1 && h == 1) break;
+        level = halve(pixels, w, h, w, h);
+        pixels = level.data();
+    }
 }
 
 }  // namespace engine

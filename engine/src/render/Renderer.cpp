@@ -121,7 +121,12 @@ void Renderer::drawFrame() {
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
-    if (!camera) {
+    // The UI's list comes first: a splash or loading screen that hides the whole window leaves
+    // nothing of the scene to draw.
+    const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
+    if (uiCovers) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (!camera) {
         FrameLighting lighting;
         lighting.environment = &environment;
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -174,7 +179,7 @@ void Renderer::drawFrame() {
     }
 
     if (uiLayer_) {
-        p.ui.draw(*uiLayer_, windowWidth_, windowHeight_, p.resources);
+        p.ui.drawBuilt(windowWidth_, windowHeight_, p.resources);
         stats_.uiTriangles = p.ui.triangles();
     }
     p.resources.prune();

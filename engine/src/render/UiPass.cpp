@@ -1,5 +1,7 @@
 #include "render/UiPass.h"
 
+#include "render/UiCover.h"
+
 #include <cstddef>
 
 #include "render/GpuResources.h"
@@ -63,7 +65,18 @@ bool UiPass::init(GlDialect dialect, std::string& error) {
 }
 
 void UiPass::draw(UiLayer& layer, int windowWidth, int windowHeight, GpuResources& resources) {
+    build(layer, windowWidth, windowHeight);
+    drawBuilt(windowWidth, windowHeight, resources);
+}
+
+bool UiPass::build(UiLayer& layer, int windowWidth, int windowHeight) {
     layer.buildDrawList(list_, windowWidth, windowHeight);
+    const size_t cover = lastCoveringQuad(list_, windowWidth, windowHeight);
+    dropQuadsBefore(list_, cover);
+    return cover != kNoCover;
+}
+
+void UiPass::drawBuilt(int windowWidth, int windowHeight, GpuResources& resources) {
     drawList(list_, windowWidth, windowHeight, resources);
     // Emptied (its capacity kept) so it holds no picture alive between frames.
     list_.clear();

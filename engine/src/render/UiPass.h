@@ -25,6 +25,11 @@ public:
 
     bool init(GlDialect dialect, std::string& error);
     void draw(UiLayer& layer, int windowWidth, int windowHeight, GpuResources& resources);
+    // The same in two halves, so the scene can be skipped when the UI hides all of it: build() asks
+    // the layer for its list and returns true when an opaque quad covers the window (the list then
+    // starts at it); drawBuilt() draws the list and lets it go.
+    bool build(UiLayer& layer, int windowWidth, int windowHeight);
+    void drawBuilt(int windowWidth, int windowHeight, GpuResources& resources);
     // Draws an already built list (the layer's, or one made by hand).
     void drawList(const UiDrawList& list, int windowWidth, int windowHeight, GpuResources& resources);
     int triangles() const { return triangles_; }

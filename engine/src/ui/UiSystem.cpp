@@ -147,10 +147,13 @@ void UiSystem::release(int fingerId, Vec2 position, bool click) {
 }
 
 void UiSystem::beforeUpdate() {
+    const int count = Input::touchCount();
+    // Hit testing needs this frame's layout; with no finger down and none held there is nothing to
+    // route, and drawing lays the canvases out again anyway (a headless frame skips the work).
+    if (count == 0 && pressed_.empty()) return;
     const glm::ivec2 size = Input::windowSize();
     layout(size.x, size.y);
     std::vector<int> down;
-    const int count = Input::touchCount();
     for (int i = 0; i < count; ++i) {
         const Touch touch = Input::getTouch(i);
         pointer(touch.fingerId, touch.position, touch.phase);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -235,6 +236,68 @@ TEST_P(RenderPixelsTest, UiDrawsOverTheSceneWithTexturesAndBlending) {
     for (int i = 0; i < 30; ++i) renderer.drawFrame();
     EXPECT_EQ(renderer.stats().gpuTextures, 0);
     EXPECT_EQ(renderer.stats().gpuMeshes, 1) << "the box still lives";
+}
+
+// A screen over the whole window (a splash): when it is opaque nothing of the scene is drawn under it,
+// and the UI after it still is; anything that lets the scene show through keeps the scene.
+class CoverUi final : public engine::UiLayer {
+public:
+    Vec4 colour{0.2f, 0.6f, 0.3f, 1.0f};
+    Vec2 size{kWidth, kHeight};
+    std::shared_ptr<const engine::Image> picture;
+    Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    void buildDrawList(engine::UiDrawList& out, int, int) override {
+        static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const Vec2 under[4] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+        out.addQuad(under, kUvs, {1, 0, 0, 1}, nullptr);
+        const Vec2 cover[4] = {{0, 0}, {size.x, 0}, size, {0, size.y}};
+        out.addQuad(cover, uvs, colour, picture);
+        const Vec2 over[4] = {{300, 150}, {340, 150}, {340, 190}, {300, 190}};
+        out.addQuad(over, kUvs, {1, 1, 1, 1}, nullptr);
+    }
+};
+
+TEST_P(RenderPixelsTest, AnOpaqueScreenOverTheWholeWindowHidesTheScene) {
+    addCamera({0, 0, -5}, {0, 0, 0});
+    addMesh("Box", engine::Mesh::box({4, 4, 1}), {0, 0, 5}, {1, 1, 1, 1});
+    // One opaque texel in the middle of a picture with a clear border, as the UI atlas's white.
+    auto atlas = std::make_shared<engine::Image>(8, 8);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) std::fill_n(atlas->pixel(x, y), 4, uint8_t{255});
+    struct Case {
+        const char* what;
+        float alpha;
+        Vec2 size;
+        bool textured, oneTexel;
+        bool hidesScene;
+    };
+    const Case cases[] = {
+        {"plain and opaque", 1.0f, {kWidth, kHeight}, false, false, true},
+        {"one opaque texel of a picture", 1.0f, {kWidth, kHeight}, true, true, true},
+        {"a picture with clear parts", 1.0f, {kWidth, kHeight}, true, false, false},
+        {"nearly opaque", 0.99f, {kWidth, kHeight}, false, false, false},
+        {"a pixel short of the window", 1.0f, {kWidth - 1, kHeight}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CoverUi ui;
+        ui.colour.a = c.alpha;
+        ui.size = c.size;
+        if (c.textured) ui.picture = atlas;
+        if (c.oneTexel) std::fill(std::begin(ui.uvs), std::end(ui.uvs), Vec2(0.5f, 0.5f));
+        graphics_->setUiLayer(&ui);
+        const engine::Image image = shot(std::string("cover-") + (c.hidesScene ? "hides" : "shows"));
+        graphics_->setUiLayer(nullptr);
+        const engine::RenderStats& stats = graphics_->renderer()->stats();
+        EXPECT_EQ(stats.meshesDrawn, c.hidesScene ? 0 : 1) << c.what;
+        // The quad after the cover is drawn either way; the one under it only shows through a gap.
+        EXPECT_GT(at(image, 320, 170).luminance(), 240) << c.what;
+        if (c.hidesScene) {
+            const Rgb middle = at(image, kWidth / 2, kHeight / 3), corner = at(image, 30, 30);
+            EXPECT_NEAR(middle.g, 153, 3) << c.what << " " << middle;
+            EXPECT_NEAR(corner.g, 153, 3) << c.what << " " << corner;
+            EXPECT_LT(corner.r, 70) << c.what << " the quad under the cover shows: " << corner;
+        }
+    }
 }
 
 TEST_P(RenderPixelsTest, ParticlesFaceTheCameraInFrontOfTheScene) {

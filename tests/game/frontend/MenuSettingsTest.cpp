@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "MenuFixture.h"
@@ -87,11 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Balances, VideoReward,
 
 TEST_F(MenuTest, DialogsCloseAfterTheirTweenWithADelay) {
     load();
-    for (const auto& [open, close, panel] : {std::tuple{&MainMenuController::failopen, &MainMenuController::failclose, "video_popup"},
-                                             std::tuple{&MainMenuController::exitopen, &MainMenuController::exitclose, "exitparent"}}) {
-        (menu->*open)();
+    ASSERT_NE(menu, nullptr);
+    struct Dialog {
+        std::function<void(MainMenuController&)> open, close;
+        const char* panel;
+    };
+    const Dialog dialogs[] = {{&MainMenuController::failopen, &MainMenuController::failclose, "video_popup"},
+                              {&MainMenuController::exitopen, &MainMenuController::exitclose, "exitparent"}};
+    for (const auto& [open, close, panel] : dialogs) {
+        open(*menu);
         EXPECT_TRUE(shown(panel));
-        (menu->*close)();
+        close(*menu);
         seconds(0.65);
         EXPECT_TRUE(shown(panel)) << panel;
         seconds(0.1);

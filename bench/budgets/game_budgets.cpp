@@ -1,0 +1,241 @@
+// The game's budgets, measured on the real game: the menu, a hand-built level (7) and an assembled one
+// (45), each figure beside its budget with PASS or FAIL; the exit status is 1 when any budget fails.
+//   game_budgets                 the whole report (needs a display for the windowed rows: xvfb-run)
+//   game_budgets --every-level   also draws every level from 1 to 100 and reports the slowest
+//   game_budgets --window-only   only the windowed rows (start, the menu at rest, memory)
+// bench/run-budgets.sh builds it in release and runs it.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "GameRig.h"
+#include "Measures.h"
+#include "Report.h"
+#include "Scenes.h"
+#include "audio/Clips.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Renderer.h"
+#include "profile/PrefKeys.h"
+
+namespace {
+
+using budgets::GameRig;
+using budgets::Report;
+using budgets::Samples;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMs = 1e3;
+
+struct Level {
+    int number;
+    const char* name;
+};
+constexpr Level kLevels[] = {{7, "level 7 (hand-built)"}, {45, "level 45 (assembled)"}};
+
+// The autopilot drives the level to its outcome; the frames it runs are what a player's level costs.
+const std::string kDriveScript = "autodrive 180\n";
+// The menu with nobody touching it.
+const std::string kMenuScript = "wait 10\n";
+
+// Times every frame of `script` on the rig (after the scene's first frame, which is its activation).
+Samples timeFrames(GameRig& rig, const std::string& script, const std::string& scene) {
+    rig.frame();
+    Samples frames;
+    const std::string failed = rig.runScript(script, [&] {
+        const auto start = Clock::now();
+        rig.frame();
+        frames.add(budgets::secondsSince(start));
+    });
+    if (!failed.empty()) std::fprintf(stderr, "game_budgets: %s: %s\n", scene.c_str(), failed.c_str());
+    return frames;
+}
+
+void logicAndPhysics(Report& report) {
+    {
+        GameRig rig;
+        rig.openMenu();
+        const Samples frames = timeFrames(rig, kMenuScript, "menu");
+        report.atMost("menu", "logic+physics per frame, median", frames.median() * kMs, 0.5, "ms");
+        report.atMost("menu", "logic+physics per frame, 99th percentile", frames.percentile(0.99) * kMs, 1.0, "ms");
+    }
+    for (const Level& level : kLevels) {
+        GameRig rig;
+        rig.openLevel(level.number);
+        const Samples frames = timeFrames(rig, kDriveScript, level.name);
+        report.atMost(level.name, "logic+physics per frame, median", frames.median() * kMs, 0.5, "ms");
+        report.atMost(level.name, "logic+physics per frame, 99th percentile", frames.percentile(0.99) * kMs, 1.0, "ms");
+        const double simulated = static_cast<double>(frames.size()) * kFrame;
+        report.info(level.name, "headless level run, simulated time", simulated, "s");
+        report.atLeast(level.name, "headless level run, times faster than real time", simulated / frames.total(), 500, "x");
+    }
+}
+
+void drawnFrames(Report& report) {
+    const auto measure = [&](GameRig& rig, const std::string& scene, const std::string& script) {
+        if (!rig.renderer()) {
+            report.notMeasured(scene, "frames per second drawn at 1280x720", rig.drawError());
+            return;
+        }
+        const Samples frames = timeFrames(rig, script, scene);
+        report.atLeast(scene, "frames per second drawn at 1280x720 (mean)", static_cast<double>(frames.size()) / frames.total(), 60, "fps");
+        report.info(scene, "drawn frame, 99th percentile", frames.percentile(0.99) * kMs, "ms");
+    };
+    {
+        GameRig rig({.drawn = true});
+        rig.openMenu();
+        measure(rig, "menu", "wait 5\n");
+    }
+    for (const Level& level : kLevels) {
+        GameRig rig({.drawn = true});
+        rig.openLevel(level.number);
+        measure(rig, level.name, kDriveScript);
+    }
+}
+
+// Every level driven by the autopilot, every fourth frame drawn: the slowest level's drawn frames.
+void everyLevelDrawn(Report& report) {
+    GameRig rig({.drawn = true});
+    if (!rig.renderer()) return report.notMeasured("levels 1-100", "frames per second drawn", rig.drawError());
+    double slowest = 1e9;
+    int slowestLevel = 0;
+    for (int level = 1; level <= 100; ++level) {
+        rig.openLevel(level);
+        rig.frame();
+        Samples drawn;
+        uint64_t frame = 0;
+        rig.runScript(kDriveScript, [&] {
+            const bool draw = frame++ % 4 == 0;
+            rig.renderer()->setDrawing(draw);
+            const auto start = Clock::now();
+            rig.frame();
+            if (draw) drawn.add(budgets::secondsSince(start));
+        });
+        const double fps = static_cast<double>(drawn.size()) / drawn.total();
+        std::fprintf(stderr, "  level %d: %.0f fps\n", level, fps);
+        if (fps < slowest) slowest = fps, slowestLevel = level;
+    }
+    rig.renderer()->setDrawing(true);
+    report.atLeast("levels 1-100", "slowest level's frames per second (level " + std::to_string(slowestLevel) + ")", slowest, 60, "fps");
+}
+
+void activation(Report& report) {
+    for (const Level& level : kLevels) {
+        GameRig rig;
+        Samples loads;
+        for (int i = 0; i < 16; ++i) {
+            const auto start = Clock::now();
+            rig.openLevel(level.number);
+            // Its first frame runs the start callbacks.
+            rig.frame();
+            if (i > 0) loads.add(budgets::secondsSince(start));
+        }
+        report.atMost(level.name, "driving scene activation, median", loads.median() * kMs, 30, "ms");
+    }
+}
+
+void preferenceWrite(Report& report) {
+    budgets::ScratchFolder folder;
+    engine::PreferenceStore store(folder.path() / "prefs.sqlite");
+    Samples writes;
+    for (int i = 0; i < 300; ++i) {
+        const auto start = Clock::now();
+        store.setInt(PrefKeys::Coins, i);
+        writes.add(budgets::secondsSince(start));
+    }
+    report.atMost("store", "durable preference write, median", writes.median() * kMs, 1.0, "ms");
+    report.info("store", "durable preference write, 99th percentile", writes.percentile(0.99) * kMs, "ms");
+}
+
+// The game as a player starts it: the window, the menu's first frame, the menu at rest, then a level.
+// Runs first, so that the process's age is the time since the game was started.
+void windowed(Report& report) {
+    content::audio::startMakingClips();
+    engine::Application window;
+    std::string why;
+    if (!window.open(engine::WindowConfig{}, why)) {
+        for (const char* what : {"start to the first menu frame", "menu at rest, share of one core", "peak resident memory"})
+            report.notMeasured("window", what, why);
+        return;
+    }
+    report.info("menu", "start: the window open", budgets::processAgeSeconds() * kMs, "ms");
+    budgets::ScratchFolder data;
+    engine::AudioSystem audio;
+    engine::EngineConfig config;
+    config.dataDir = data.path();
+    engine::Engine engine(std::move(config));
+    engine::InputSystem input(engine);
+    engine::PhysicsSystem physics(engine);
+    engine::ui::UiSystem ui(engine);
+    audio.openInBackground();
+    engine.addSystem(audio);
+    content::registerScenes(engine.scenes());
+    window.setUiLayer(&ui);
+    engine.addSystem(*window.renderer());
+    // The consent question answered, as for a returning player: the splash and then the menu rest on
+    // screen, not the question.
+    engine.prefs().setInt(PrefKeys::ShowConsent, 1);
+    engine.scenes().loadNow(*engine.scenes().indexOf(content::MenuScene));
+    report.info("menu", "start: the menu built", budgets::processAgeSeconds() * kMs, "ms");
+    window.frame(engine);
+    report.atMost("menu", "start to the first menu frame (windowed)", budgets::processAgeSeconds() * kMs, 300, "ms");
+
+    // At rest, nobody touching anything: first on the splash, then on the main menu behind it.
+    content::audio::gameClips();
+    const auto atRest = [&](const std::string& where) {
+        for (const auto settle = Clock::now(); budgets::secondsSince(settle) < 2.0;) window.frame(engine);
+        const double cpuBefore = budgets::processCpuSeconds();
+        const auto start = Clock::now();
+        uint64_t frames = 0;
+        while (budgets::secondsSince(start) < 5.0) window.frame(engine), ++frames;
+        const double wall = budgets::secondsSince(start);
+        report.atMost(where, "at rest (windowed), share of one core", (budgets::processCpuSeconds() - cpuBefore) / wall, 0.25, "cores");
+        report.info(where, "at rest (windowed), frames per second", static_cast<double>(frames) / wall, "fps");
+    };
+    atRest("menu, splash");
+    engine::ScriptRunner script;
+    budgets::addGameScriptCommands(script, window);
+    std::string error;
+    engine::ScriptContext context(engine, [&] { window.frame(engine); });
+    if (!script.loadText("bench", "tap closeSplashScreen\n", error) || script.run(context) != 0)
+        report.notMeasured("menu", "at rest (windowed), share of one core", "the splash did not close " + error);
+    else
+        atRest("menu");
+
+    // A level played in the window, for the memory the game holds at its fullest.
+    engine.prefs().setInt(PrefKeys::LevelNo, 45);
+    engine.prefs().setInt(PrefKeys::Tutorial, 1);
+    engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
+    for (const auto drive = Clock::now(); budgets::secondsSince(drive) < 3.0;) window.frame(engine);
+    report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 150, "MB");
+
+    engine.shutdown();
+    engine.removeSystem(*window.renderer());
+    window.setUiLayer(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool everyLevel = false, windowOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        everyLevel = everyLevel || std::strcmp(argv[i], "--every-level") == 0;
+        windowOnly = windowOnly || std::strcmp(argv[i], "--window-only") == 0;
+    }
+    Report report;
+    windowed(report);
+    if (!windowOnly) {
+        logicAndPhysics(report);
+        activation(report);
+        drawnFrames(report);
+        if (everyLevel) everyLevelDrawn(report);
+        preferenceWrite(report);
+    }
+    report.info("whole run", "peak resident memory of this benchmark", budgets::peakResidentMegabytes(), "MB");
+    report.print();
+    content::audio::gameClips();
+    return report.allPassed() ? 0 : 1;
+}
