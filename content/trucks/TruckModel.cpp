@@ -131,17 +131,17 @@ engine::Vec3 wheelPosition(const TruckLook& look, int wheel) {
     return {x, 0.0f, z};
 }
 
-engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& spec, engine::GameObject& parent) {
+engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent) {
     engine::GameObject& body = world.createObject(kBodyName, &parent);
-    body.addComponent<engine::MeshRenderer>(bodyMesh(spec.look), paint());
-    const auto wheel = wheelMesh(spec.look);
+    body.addComponent<engine::MeshRenderer>(bodyMesh(truck.look), paint());
+    const auto wheel = wheelMesh(truck.look);
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& w = world.createObject(kWheelNames[i], &parent);
-        w.transform().setLocalPosition(wheelPosition(spec.look, i));
+        w.transform().setLocalPosition(wheelPosition(truck.look, i));
         w.addComponent<engine::MeshRenderer>(wheel, paint());
     }
     engine::GameObject& anchor = world.createObject(kLoadAnchorName, &parent);
-    anchor.transform().setLocalPosition({0, 0.9f, -spec.look.length * 0.29f});
+    anchor.transform().setLocalPosition({0, 0.9f, -truck.look.length * 0.29f});
     return body;
 }
 

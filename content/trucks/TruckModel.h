@@ -18,7 +18,7 @@ inline constexpr const char* kBodyName = "Body";
 inline constexpr const char* kLoadAnchorName = "Load anchor";
 
 // The visual part alone, under `parent` (the garage showcase uses it without physics).
-engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& spec, engine::GameObject& parent);
+engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent);
 
 // Wheel positions relative to the root: front left, front right, rear left, rear right, at axle height.
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel);

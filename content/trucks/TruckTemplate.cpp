@@ -14,16 +14,16 @@
 namespace content {
 
 namespace {
-vehicle::VehicleTuning tuningOf(const TruckSpec& spec) {
+vehicle::VehicleTuning tuningOf(const TruckSpec& truck) {
     vehicle::VehicleTuning t;
-    t.mass = spec.handling.mass;
-    t.engineForce = spec.handling.engineForce;
-    t.topSpeed = spec.handling.topSpeed;
-    t.brakeForce = spec.handling.brakeForce;
-    t.grip = spec.handling.grip;
-    t.maxSteerDegrees = spec.handling.steering;
-    t.suspensionStiffness = spec.handling.suspensionStiffness;
-    t.wheelRadius = spec.look.wheelRadius;
+    t.mass = truck.handling.mass;
+    t.engineForce = truck.handling.engineForce;
+    t.topSpeed = truck.handling.topSpeed;
+    t.brakeForce = truck.handling.brakeForce;
+    t.grip = truck.handling.grip;
+    t.maxSteerDegrees = truck.handling.steering;
+    t.suspensionStiffness = truck.handling.suspensionStiffness;
+    t.wheelRadius = truck.look.wheelRadius;
     return t;
 }
 
@@ -38,21 +38,21 @@ void addCollider(engine::World& world, engine::GameObject& parent, const char* n
 }  // namespace
 
 engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
-    const TruckSpec& spec = truckCatalog().at(static_cast<size_t>(truckIndex));
-    engine::GameObject& root = world.createTemplate(std::string(spec.name));
+    const TruckSpec& truck = truckCatalog().at(static_cast<size_t>(truckIndex));
+    engine::GameObject& root = world.createTemplate(std::string(truck.name));
     // Standing on its wheels at the course start.
-    root.transform().setPosition({0, spec.look.wheelRadius + 0.05f, 0});
+    root.transform().setPosition({0, truck.look.wheelRadius + 0.05f, 0});
     root.addComponent<engine::RigidBody>();
-    auto& controller = root.addComponent<vehicle::VehicleController>(tuningOf(spec));
+    auto& controller = root.addComponent<vehicle::VehicleController>(tuningOf(truck));
 
-    buildTruckLook(world, spec, root);
+    buildTruckLook(world, truck, root);
     for (int i = 0; i < 4; ++i) controller.wheels[i] = root.findChild(kWheelNames[i]);
-    addWheelDust(world, root, spec.look);
+    addWheelDust(world, root, truck.look);
     addCrashSparks(world, root);
 
     engine::GameObject& colliders = world.createObject("Colliders", &root);
-    const float length = spec.look.length;
-    const float width = spec.look.width;
+    const float length = truck.look.length;
+    const float width = truck.look.width;
     addCollider(world, colliders, "Chassis", {0, 0.62f, 0}, {width * 0.96f, 0.6f, length});
     addCollider(world, colliders, "Cab", {0, 1.25f, length * 0.12f}, {width * 0.9f, 0.9f, length * 0.36f});
     return root;
