@@ -2,7 +2,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Material.h"
+
 namespace content {
+
+std::shared_ptr<engine::Material> vertexColourMaterial() {
+    static const auto shared = std::make_shared<engine::Material>();
+    return shared;
+}
 
 namespace {
 engine::Vec4 opaque(const engine::Vec3& colour) { return {colour, 1.0f}; }

@@ -8,7 +8,14 @@
 #include "engine/MathTypes.h"
 #include "engine/Mesh.h"
 
+namespace engine {
+struct Material;
+}
+
 namespace content {
+
+// White, shared: a kit's vertex colours show through it unchanged.
+std::shared_ptr<engine::Material> vertexColourMaterial();
 
 class MeshKit {
 public:

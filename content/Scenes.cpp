@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include <cassert>
+
 #include <string>
 
 #include "engine/SceneManager.h"
@@ -12,7 +14,9 @@ namespace content {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene({std::string(MenuScene), prepareMenuScene, buildMenuScene});
-    scenes.registerScene({std::string(DrivingScene), prepareDrivingScene, buildDrivingScene});
+    [[maybe_unused]] const int driving =
+        scenes.registerScene({std::string(DrivingScene), prepareDrivingScene, buildDrivingScene});
+    assert(driving == kDrivingSceneIndex && "next level loads the driving scene by its build index");
     scenes.registerScene({std::string(EffectsPreviewScene), {}, buildEffectsPreviewScene});
 }
 

@@ -4,14 +4,16 @@
 
 #include <string_view>
 
+#include "driving/SceneLoading.h"
+
 namespace engine {
 class SceneManager;
 }
 
 namespace content {
 
-inline constexpr std::string_view MenuScene = "Garage Car New";
-inline constexpr std::string_view DrivingScene = "CarParking";
+inline constexpr std::string_view MenuScene = kMenuSceneName;
+inline constexpr std::string_view DrivingScene = kDrivingSceneName;
 inline constexpr std::string_view EffectsPreviewScene = "Effects Preview";
 
 void registerScenes(engine::SceneManager& scenes);

@@ -35,11 +35,6 @@ constexpr float kCorner = 6.0f;
 // The road's top stands a little above the ground so the two never flicker.
 constexpr float kRoadTop = 0.04f;
 
-std::shared_ptr<engine::Material> vertexColoured() {
-    static auto shared = std::make_shared<engine::Material>();
-    return shared;
-}
-
 float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
 void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
@@ -80,7 +75,7 @@ void addRamp(engine::World& world, engine::GameObject& piece, const std::vector<
         const float y = -jump.height / 2 + jump.height * (z / jump.length + 0.5f) + 0.02f;
         kit.box({0, y, z}, {size.x * 0.7f, 0.02f, 0.6f}, kRampStripe, {-glm::degrees(std::atan2(jump.height, jump.length)), 0, 0});
     }
-    ramp.addComponent<engine::MeshRenderer>(kit.share(), vertexColoured());
+    ramp.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
     const engine::Mesh shape = engine::Mesh::wedge(size);
     auto& collider = ramp.addComponent<engine::MeshCollider>();
     collider.setMesh(shape.positions, shape.indices);
@@ -133,7 +128,7 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit road;
     sculptRoad(road, layout.path);
-    world.createObject("Road", &piece).addComponent<engine::MeshRenderer>(road.share(), vertexColoured());
+    world.createObject("Road", &piece).addComponent<engine::MeshRenderer>(road.share(), vertexColourMaterial());
     int number = 1;
     for (const PieceFeature& jump : layout.jumps) addRamp(world, piece, layout.path, jump, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);
@@ -153,7 +148,7 @@ engine::GameObject& buildStartPadTemplate(engine::World& world) {
     kit.box({0, kRoadTop / 2 + 0.003f, 0}, {kPadSize, kRoadTop, kPadSize}, kPadColour);
     for (int i = 0; i < 8; ++i)
         kit.box({-kPadSize / 2 + 1 + i * 2.0f, kRoadTop + 0.006f, 5.0f}, {1.0f, 0.01f, 0.8f}, kLine);
-    pad.addComponent<engine::MeshRenderer>(kit.share(), vertexColoured());
+    pad.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
     engine::GameObject& revive = world.createObject(kStartRevivePoint, &pad);
     revive.transform().setLocalPosition({0, 0.7f, 0});
     return pad;
@@ -187,7 +182,7 @@ void dressFinishLine(engine::GameObject& finish) {
             kit.cylinder(base + Vec3(0, 2.5f, 0), 0.12f, 5.0f, Vec3(0.9f));
             kit.box(base + Vec3(-x * 0.8f, 4.5f, 0), {1.6f, 1.0f, 0.05f}, (x * z > 0) ? kKerbRed : Vec3(0.1f, 0.55f, 0.95f));
         }
-    finish.addComponent<engine::MeshRenderer>(kit.share(), vertexColoured());
+    finish.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
     auto& trigger = finish.addComponent<engine::BoxCollider>();
     trigger.setTrigger(true);
     trigger.setCenter({0, 2, 0});

@@ -19,11 +19,6 @@ const Vec3 kChrome{0.82f, 0.84f, 0.88f};
 const Vec3 kLamp{1.0f, 0.95f, 0.75f};
 const Vec3 kTailLamp{0.9f, 0.1f, 0.1f};
 
-std::shared_ptr<engine::Material> paint() {
-    static auto shared = std::make_shared<engine::Material>();
-    return shared;
-}
-
 void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
     const float w = look.width;
     float height = 1.0f, depth = 1.5f, roofInset = 0.12f;
@@ -133,12 +128,12 @@ engine::Vec3 wheelPosition(const TruckLook& look, int wheel) {
 
 engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent) {
     engine::GameObject& body = world.createObject(kBodyName, &parent);
-    body.addComponent<engine::MeshRenderer>(bodyMesh(truck.look), paint());
+    body.addComponent<engine::MeshRenderer>(bodyMesh(truck.look), vertexColourMaterial());
     const auto wheel = wheelMesh(truck.look);
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& w = world.createObject(kWheelNames[i], &parent);
         w.transform().setLocalPosition(wheelPosition(truck.look, i));
-        w.addComponent<engine::MeshRenderer>(wheel, paint());
+        w.addComponent<engine::MeshRenderer>(wheel, vertexColourMaterial());
     }
     engine::GameObject& anchor = world.createObject(kLoadAnchorName, &parent);
     anchor.transform().setLocalPosition({0, 0.9f, -truck.look.length * 0.29f});

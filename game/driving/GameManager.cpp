@@ -1,5 +1,6 @@
 #include "driving/GameManager.h"
 
+#include "driving/SceneLoading.h"
 #include "AnalyticsService.h"
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"
@@ -13,8 +14,6 @@
 #include "services/AnalyticsEvents.h"
 
 namespace {
-constexpr const char* kMenuScene = "Garage Car New";
-
 // A saved index outside the list uses the first entry, so a bad value never leaves the level empty.
 template <class List>
 const engine::Ref<engine::GameObject>* entryOrFirst(const List& list, int32_t index) {
@@ -59,7 +58,7 @@ void GameManager::buildCourse() {
             } else {
                 // A course that could not be read never starts: back to the menu.
                 engine::Log::info("no course for level " + std::to_string(levelNo) + "; returning to the menu");
-                engine::Scenes::load(kMenuScene);
+                engine::Scenes::load(kMenuSceneName);
             }
             break;
         }

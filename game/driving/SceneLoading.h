@@ -15,6 +15,12 @@ class UiImage;
 
 inline constexpr float kLoadReadyProgress = 0.9f;
 
+// The game's scenes: the driving scene must sit at build index 1, since going on to the next level
+// loads it by that index.
+inline constexpr const char* kMenuSceneName = "Garage Car New";
+inline constexpr const char* kDrivingSceneName = "CarParking";
+inline constexpr int kDrivingSceneIndex = 1;
+
 // `begin` starts the background load; the handle is kept in `*handle` (the owner's field).
 engine::Routine loadBehindBar(std::function<std::shared_ptr<engine::AsyncLoad>()> begin,
                               engine::Ref<engine::ui::UiImage> bar, std::shared_ptr<engine::AsyncLoad>* handle);

@@ -28,8 +28,6 @@ namespace {
 using engine::Prefs::getInt;
 using engine::Prefs::setInt;
 
-constexpr const char* kMenuScene = "Garage Car New";
-constexpr int kDrivingSceneIndex = 1;
 
 void show(const UIController::ObjectRef& object, bool visible) {
     if (object) object->setActive(visible);
@@ -236,7 +234,7 @@ void UIController::Restart() {
 
 void UIController::MainMenu() {
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    startRoutine(WaitForLoading(kMenuScene));
+    startRoutine(WaitForLoading(kMenuSceneName));
     show(loading, true);
     playClick();
     MainMenuController::isMainMenu = true;

@@ -31,7 +31,6 @@ namespace {
 using ObjectRef = MainMenuController::ObjectRef;
 using engine::Prefs::getInt;
 
-constexpr const char* kDrivingScene = "CarParking";
 
 void show(const ObjectRef& object, bool visible) {
     if (object) object->setActive(visible);
@@ -310,7 +309,7 @@ void MainMenuController::LevelSelect(int no, engine::GameObject* button) {
 }
 
 engine::Routine MainMenuController::WaitForLoading() {
-    return loadBehindBar([] { return engine::Scenes::loadAsync(kDrivingScene); }, loadingProgbar, &sceneAo);
+    return loadBehindBar([] { return engine::Scenes::loadAsync(kDrivingSceneName); }, loadingProgbar, &sceneAo);
 }
 
 // ---- the video for coins
