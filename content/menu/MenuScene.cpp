@@ -8,7 +8,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/UiBuilder.h"
+#include "frontend/Carselection.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/ShowcaseTurntable.h"
 #include "menu/AdsObjects.h"
 #include "menu/ConsentDialog.h"
 #include "menu/DailyRewardPanel.h"
@@ -52,6 +54,7 @@ void buildMenuScene(engine::World& world) {
     // Later builders draw on top: the pages, then the popups, the loading screen and the splash.
     menu::buildMainMenu(canvas, controller);
     menu::buildGarage(canvas, controller, showcase);
+    if (auto* turntable = showcase.gameObject().getComponent<ShowcaseTurntable>()) turntable->garage = controller.vehiclepanel;
     menu::buildLevelSelect(canvas, controller);
     menu::buildSettings(canvas, controller);
     menu::buildPopups(canvas, controller);

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "frontend/Carselection.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/ShowcaseTurntable.h"
 #include "trucks/TruckCatalog.h"
 #include "trucks/TruckModel.h"
 
@@ -105,8 +106,8 @@ GameObject& buildTurntable(engine::World& world) {
 
     GameObject& turntable = world.createObject("Turntable");
     turntable.transform().setPosition({0, kTurntableTop, 0});
-    auto& spin = turntable.addComponent<engine::Animator>();
-    spin.addState("Spin", engine::ProceduralClip::turn({0, 1, 0}, 14.0f));
+    // It turns only while the garage shows it: see buildMenuScene.
+    turntable.addComponent<ShowcaseTurntable>();
     return turntable;
 }
 
@@ -118,7 +119,9 @@ void buildCamera(engine::World& world, MainMenuController& menu) {
     lens.fieldOfView = 50.0f;
     lens.farClip = 400.0f;
     auto& idle = camera.addComponent<engine::Animator>();
-    idle.addState("RotatingAnimCaam", engine::ProceduralClip::swing({0, 1, 0}, 7.0f, 14.0f));
+    // A slow sway as the menu opens that dies away: the menu at rest is a still picture, which is
+    // not redrawn.
+    idle.addState("RotatingAnimCaam", engine::ProceduralClip::swing({0, 1, 0}, 6.0f, 6.0f).fadingOver(1.0f));
     menu.cameraMain = &camera;
 
     GameObject& marker = world.createObject("startMarker");
@@ -163,7 +166,8 @@ Carselection& buildShowroom(engine::World& world, MainMenuController& menu) {
     const auto& catalog = truckCatalog();
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject& holder = world.createObject("Truck " + std::to_string(i + 1), &turntable);
-        holder.transform().setLocalEulerAngles({0, -35, 0});
+        // At rest the truck shows its front three-quarters, turned toward the menu.
+        holder.transform().setLocalEulerAngles({0, -140, 0});
         buildTruckLook(world, catalog[static_cast<size_t>(i)], holder);
         holder.setActive(i == 0);
         showcase.alltrucks.emplace_back(&holder);

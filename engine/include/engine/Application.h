@@ -2,7 +2,8 @@
 // The windowed game loop: a resizable window with a GL context (OpenGL ES 3.0 first, then GL 3.3 core,
 // or as STUNTHAUL_GL says), SDL's events read every frame and handed to the input system, the engine's
 // frame drawn by the renderer and shown, paced to the display's refresh (vsync where the driver offers
-// it, else sleeping to the same rate, 60 Hz by default). F11 and Alt+Enter toggle fullscreen; closing
+// it, else sleeping to the same rate, 60 Hz by default). A frame whose picture would repeat the one on
+// screen is neither drawn nor swapped, so a screen at rest costs little more than the game's logic. F11 and Alt+Enter toggle fullscreen; closing
 // the window asks the engine to quit; while minimised the game goes on but draws nothing and wakes
 // only 20 times a second.
 //
@@ -69,7 +70,7 @@ private:
     using Clock = std::chrono::steady_clock;
     void pumpEvents(Engine& engine);
     void sizeChanged();
-    void pace(bool drawing, double swapSeconds);
+    void pace(bool shown, double swapSeconds);
 
     std::unique_ptr<GraphicsStack> stack_;
     UiLayer* uiLayer_ = nullptr;

@@ -13,6 +13,11 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
     uint64_t version = 0;       // bump after changing the pixels
+    // A picture that only ever adds pixels where nothing has been drawn from it yet (the UI's glyph
+    // atlas) sets `appendOnly` and bumps `layout` whenever it moves or clears what it holds. Adding
+    // pixels then cannot change a picture already drawn from it: a window at rest stays at rest.
+    bool appendOnly = false;
+    uint64_t layout = 0;
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}

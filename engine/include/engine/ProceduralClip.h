@@ -25,11 +25,16 @@ struct ProceduralClip {
     float amplitude = 1.0f;
     // Swing, slide and bob: seconds for a whole cycle (there and back).
     float period = 2.0f;
+    // Swing, slide and bob: 0 oscillates for ever; otherwise the motion dies away smoothly over that
+    // many cycles and the object then rests exactly at its rest pose.
+    float fadeCycles = 0.0f;
 
     static ProceduralClip turn(const Vec3& axis, float degreesPerSecond);
     static ProceduralClip swing(const Vec3& axis, float amplitudeDegrees, float period);
     static ProceduralClip slide(const Vec3& axis, float distance, float period);
     static ProceduralClip bob(float height, float period);
+    // This oscillation, dying away over `cycles` cycles.
+    ProceduralClip fadingOver(float cycles) const;
 
     // Seconds of one cycle: normalised time 1. A turn's cycle is one full revolution.
     double cycleLength() const;

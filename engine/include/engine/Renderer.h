@@ -16,6 +16,7 @@
 namespace engine {
 
 struct Image;
+class PictureRecord;
 class UiLayer;
 struct UiDrawList;
 
@@ -49,10 +50,18 @@ public:
     int drawableHeight() const { return drawableHeight_; }
 
     // Off while the window is minimised: the render phase then draws nothing.
-    void setDrawing(bool drawing) { drawing_ = drawing; }
+    void setDrawing(bool drawing);
+    // A window shows its last picture until it is swapped. With this set, the render phase draws only
+    // a frame whose picture differs from the last one it drew (anything moved, changed colour or
+    // size, a live particle, another UI list), and drewLastFrame() tells whether there is a new
+    // picture to show. Off by default: every frame is drawn.
+    void setSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // The next render phase draws whatever it shows (the window's pixels were lost or exposed).
+    void redrawNext();
 
     void render() override;
-    // Draws the current state of the scene into the bound framebuffer.
+    // Draws the current state of the scene into the bound framebuffer, always.
     void drawFrame();
     // The framebuffer as last drawn, rows top to bottom, fully opaque.
     void readPixels(Image& out) const;
@@ -66,6 +75,9 @@ private:
     struct Passes;
     explicit Renderer(GlDialect dialect);
     bool init(std::string& error);
+    void prepareFrame();
+    void describeFrame(PictureRecord& record) const;
+    void drawPrepared();
 
     GlDialect dialect_;
     std::unique_ptr<Passes> passes_;
@@ -73,6 +85,8 @@ private:
     int drawableWidth_ = 1280, drawableHeight_ = 720;
     int windowWidth_ = 1280, windowHeight_ = 720;
     bool drawing_ = true;
+    bool skipUnchanged_ = false;
+    bool drewLastFrame_ = false;
     RenderStats stats_;
 };
 

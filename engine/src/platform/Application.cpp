@@ -69,6 +69,8 @@ bool Application::open(const WindowConfig& config, std::string& error) {
         return false;
     }
     stack_->renderer().setUiLayer(uiLayer_);
+    // The window keeps its picture between swaps: a frame that would show the same is not drawn.
+    stack_->renderer().setSkipUnchanged(true);
     // A refused swap interval is not an error: frames are then paced by sleeping.
     vsync_ = config.vsync && stack_->window().context().setVsync(true);
     period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
@@ -110,16 +112,17 @@ int Application::run(Engine& engine, const ScriptRunner* script) {
 void Application::frame(Engine& engine) {
     pumpEvents(engine);
     Window& window = stack_->window();
-    const bool drawing = !window.minimized();
-    stack_->renderer().setDrawing(drawing);
+    Renderer& renderer = stack_->renderer();
+    const bool shown = !window.minimized();
+    renderer.setDrawing(shown);
     engine.runFrame();
     double swapSeconds = 0.0;
-    if (drawing) {
+    if (renderer.drewLastFrame()) {
         const Clock::time_point before = Clock::now();
         window.swap();
         swapSeconds = std::chrono::duration<double>(Clock::now() - before).count();
     }
-    pace(drawing, swapSeconds);
+    pace(shown, swapSeconds);
 }
 
 void Application::pumpEvents(Engine& engine) {
@@ -134,6 +137,8 @@ void Application::pumpEvents(Engine& engine) {
                 engine.requestQuit();
             else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 sizeChanged();
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                stack_->renderer().redrawNext();
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
@@ -155,13 +160,14 @@ void Application::sizeChanged() {
     if (w > 0 && h > 0 && InputSystem::current()) Input::setWindowSize(w, h);
 }
 
-void Application::pace(bool drawing, double swapSeconds) {
-    const double period = drawing ? period_ : kMinimisedPeriod;
+void Application::pace(bool shown, double swapSeconds) {
+    const double period = shown ? period_ : kMinimisedPeriod;
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
     const Clock::time_point now = Clock::now();
     // A swap that waited for a good part of a refresh was paced by vsync; sleeping too would halve
     // the rate. One that returned at once (a refused or ignored interval, as under Xvfb) needs the sleep.
-    const bool pacedBySwap = vsync_ && drawing && swapSeconds > period * 0.25;
+    // A frame that repeated the last picture was not swapped and is paced by sleeping alike.
+    const bool pacedBySwap = vsync_ && shown && swapSeconds > period * 0.25;
     nextFrame_ += step;
     if (pacedBySwap || nextFrame_ < now - step) {
         // In step with the display, or too far behind to catch up: start the timeline again from now.

@@ -12,6 +12,7 @@
 #include "engine/MeshRenderer.h"
 #include "render/GpuResources.h"
 #include "render/MeshShaders.h"
+#include "render/PictureRecord.h"
 #include "render/RenderRegistry.h"
 #include "render/ShadowMap.h"
 
@@ -85,6 +86,8 @@ void MeshPass::collect(GpuResources& resources, const FrameView& view, const Sha
         const Mat4 model = renderer->gameObject().transform().localToWorld();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         Item item;
+        item.source = mesh;
+        item.image = material->texture;
         item.mesh = &gpu;
         item.material = material.get();
         item.texture = resources.texture(material->texture);
@@ -122,7 +125,27 @@ void MeshPass::collect(GpuResources& resources, const FrameView& view, const Sha
     // Blended meshes keep their far-to-near order, so only neighbours that match can share a draw.
     makeBatches(transparent_, transparentBatches_, [&](const Item& a, const Item& b) { return drawKey(a) == drawKey(b); });
     makeBatches(casterOrder_, casterBatches_, [&](const Item& a, const Item& b) { return casterKey(a) == casterKey(b); });
+}
 
+void MeshPass::describe(PictureRecord& record) const {
+    for (const auto* batches : {&opaqueBatches_, &transparentBatches_, &casterBatches_}) {
+        record.add(batches->size());
+        for (const Batch& batch : *batches) {
+            const Item& item = *batch.first;
+            record.addShared(item.source);
+            record.addShared(item.image);
+            record.add(item.material->color);
+            record.add(item.material->emissive);
+            record.add(item.receiveShadows);
+            record.add(item.mirrored);
+            record.add(batch.firstInstance);
+            record.add(batch.count);
+        }
+    }
+    record.addAll(instances_);
+}
+
+void MeshPass::upload() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t bytes = instances_.size() * sizeof(MeshInstance);
     if (instances_.size() > instanceCapacity_) {

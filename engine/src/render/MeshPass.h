@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 namespace engine {
 
 class GpuResources;
+class PictureRecord;
+struct Image;
 struct Material;
+struct Mesh;
 
 class MeshPass {
 public:
@@ -31,6 +35,10 @@ public:
 
     // Gathers this frame's meshes; with `shadows`, also the casters that reach its fitted box.
     void collect(GpuResources& resources, const FrameView& view, const ShadowMap* shadows);
+    // What the gathered draws show: their meshes, materials, poses and order.
+    void describe(PictureRecord& record) const;
+    // Sends the gathered poses to the GPU, before the draws of the frame.
+    void upload();
     void drawCasters(const ShadowMap& shadows);
     void drawOpaque(const FrameView& view, const FrameLighting& lighting);
     void drawTransparent(const FrameView& view, const FrameLighting& lighting);
@@ -42,6 +50,8 @@ public:
 
 private:
     struct Item {
+        std::shared_ptr<const Mesh> source;
+        std::shared_ptr<const Image> image;
         const GpuMesh* mesh;
         const Material* material;
         GLuint texture;

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/World.h"
+#include "render/PictureRecord.h"
 
 namespace engine {
 
@@ -125,11 +126,13 @@ void ParticlePass::addQuad(const Particle& p, ParticleTexture texture, const Fra
                              {color[0], color[1], color[2], color[3]}});
 }
 
-void ParticlePass::draw(const World& world, const FrameView& view) {
+void ParticlePass::collect(const World* world, const FrameView& view) {
     blended_.clear();
     additive_.clear();
+    vertices_.clear();
     drawn_ = 0;
-    for (const ParticleSystem* system : world.findObjectsOfType<ParticleSystem>()) {
+    if (!world) return;
+    for (const ParticleSystem* system : world->findObjectsOfType<ParticleSystem>()) {
         if (!system->enabled() || system->particleCount() == 0) continue;
         const ParticleSettings& settings = system->settings();
         auto& list = settings.blend == ParticleBlend::Additive ? additive_ : blended_;
@@ -143,10 +146,17 @@ void ParticlePass::draw(const World& world, const FrameView& view) {
     std::sort(blended_.begin(), blended_.end(), [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
 
     ensureCapacity(blended_.size() + additive_.size());
-    vertices_.clear();
     for (const Sorted& s : blended_) addQuad(*s.particle, s.texture, view);
     for (const Sorted& s : additive_) addQuad(*s.particle, s.texture, view);
+}
 
+void ParticlePass::describe(PictureRecord& record) const {
+    record.add(blended_.size());
+    record.addAll(vertices_);
+}
+
+void ParticlePass::draw(const FrameView& view) {
+    if (vertices_.empty()) return;
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glBindVertexArray(vao_);

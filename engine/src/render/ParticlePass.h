@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class PictureRecord;
 class World;
 
 class ParticlePass {
@@ -25,7 +26,11 @@ public:
     ParticlePass& operator=(const ParticlePass&) = delete;
 
     bool init(GlDialect dialect, std::string& error);
-    void draw(const World& world, const FrameView& view);
+    // Builds the quads of every live particle of `world` (none without one) as `view` sees them;
+    // draw() then draws them.
+    void collect(const World* world, const FrameView& view);
+    void describe(PictureRecord& record) const;
+    void draw(const FrameView& view);
     int drawnParticles() const { return drawn_; }
 
     struct Vertex {

@@ -16,6 +16,7 @@
 #include "render/GpuResources.h"
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"
+#include "render/PictureRecord.h"
 #include "render/ShadowMap.h"
 #include "render/SkyPass.h"
 #include "render/UiPass.h"
@@ -60,6 +61,9 @@ FrameView skyOnlyView(float aspect) {
 }
 }  // namespace
 
+// A frame in two halves: prepare() gathers what the frame will show (the UI's list, the camera's
+// view, the meshes and particles it sees) without drawing; the draw then turns that into pixels. In
+// between, the record of what it shows can tell whether it would only repeat the last picture.
 struct Renderer::Passes {
     GpuResources resources;
     ShadowMap shadowMap;
@@ -68,6 +72,18 @@ struct Renderer::Passes {
     ParticlePass particles;
     UiPass ui;
     GLint targetFramebuffer = 0;
+
+    enum class Scene : uint8_t { HiddenByUi, SkyOnly, Camera };
+    Scene scene = Scene::Camera;
+    FrameView view;
+    FrameLighting lighting;
+    bool shadows = false;
+    CameraClear clear = CameraClear::Sky;
+    Vec4 background{0.0f};
+
+    PictureRecord record;  // this frame's
+    PictureRecord shown;   // the last picture drawn by render()
+    bool shownValid = false;
 };
 
 Renderer::Renderer(GlDialect dialect) : dialect_(dialect) {}
@@ -98,18 +114,114 @@ void Renderer::setSize(int drawableWidth, int drawableHeight, int windowWidth, i
     windowHeight_ = std::max(windowHeight, 1);
 }
 
+void Renderer::setDrawing(bool drawing) {
+    drawing_ = drawing;
+    // What a hidden window shows when it comes back is not known.
+    if (!drawing) redrawNext();
+}
+
+void Renderer::redrawNext() {
+    if (passes_) passes_->shownValid = false;
+}
+
 void Renderer::render() {
-    if (drawing_) drawFrame();
+    drewLastFrame_ = false;
+    if (!drawing_) return;
+    Passes& p = *passes_;
+    prepareFrame();
+    if (skipUnchanged_) {
+        describeFrame(p.record);
+        if (p.shownValid && p.record == p.shown) {
+            p.ui.discardBuilt();
+            p.resources.prune();
+            return;
+        }
+        p.shown.swap(p.record);
+        p.shownValid = true;
+    }
+    drawPrepared();
+    drewLastFrame_ = true;
 }
 
 void Renderer::drawFrame() {
+    prepareFrame();
+    drawPrepared();
+}
+
+void Renderer::prepareFrame() {
     Passes& p = *passes_;
-    stats_ = {};
-    takeGlErrors();  // earlier ones belong to whoever used the context before
-    const EnvironmentSettings& environment = Environment::current();
     const Camera* camera = Camera::main();
     const DirectionalLight* light = DirectionalLight::main();
     const float aspect = static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_);
+    p.lighting = FrameLighting{};
+    p.lighting.environment = &Environment::current();
+    p.shadows = false;
+
+    // The UI's list comes first: a splash or loading screen that hides the whole window leaves
+    // nothing of the scene to draw.
+    const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
+    if (uiCovers) {
+        p.scene = Passes::Scene::HiddenByUi;
+    } else if (!camera) {
+        p.scene = Passes::Scene::SkyOnly;
+        p.view = skyOnlyView(aspect);
+    } else {
+        p.scene = Passes::Scene::Camera;
+        p.view = cameraView(*camera, aspect);
+        p.lighting.shadows = &p.shadowMap;
+        if (light) {
+            p.lighting.hasSun = true;
+            p.lighting.towardSun = -light->direction();
+            p.lighting.sunColor = light->color * light->intensity;
+        }
+        p.shadows = light && light->shadows && light->shadowStrength > 0.0f;
+        if (p.shadows) {
+            p.shadowMap.fit(*camera, aspect, *light);
+            p.lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+            p.lighting.shadowDistance = light->shadowDistance;
+        }
+        p.clear = camera->clear;
+        p.background = camera->backgroundColor;
+        p.meshes.collect(p.resources, p.view, p.shadows ? &p.shadowMap : nullptr);
+        p.particles.collect(Engine::running() ? &Engine::current().world() : nullptr, p.view);
+    }
+}
+
+void Renderer::describeFrame(PictureRecord& record) const {
+    const Passes& p = *passes_;
+    record.clear();
+    for (int size : {drawableWidth_, drawableHeight_, windowWidth_, windowHeight_}) record.add(size);
+    record.add(p.scene);
+    if (uiLayer_) p.ui.describe(record);
+    if (p.scene == Passes::Scene::HiddenByUi) return;
+    const EnvironmentSettings& env = *p.lighting.environment;
+    for (const Vec3& colour : {env.skyZenith, env.skyHorizon, env.skyGround, env.ambientSky, env.ambientGround,
+                               env.effectiveFogColor()})
+        record.add(colour);
+    record.add(env.fog);
+    for (float value : {env.fogStart, env.fogEnd, env.fogDensity}) record.add(value);
+    record.add(p.view.view);
+    record.add(p.view.projection);
+    if (p.scene == Passes::Scene::SkyOnly) return;
+    record.add(p.lighting.hasSun);
+    record.add(p.lighting.towardSun);
+    record.add(p.lighting.sunColor);
+    record.add(p.shadows);
+    if (p.shadows) {
+        record.add(p.shadowMap.lightViewProjection());
+        record.add(p.lighting.shadowStrength);
+        record.add(p.lighting.shadowDistance);
+    }
+    record.add(p.clear);
+    record.add(p.background);
+    p.meshes.describe(record);
+    p.particles.describe(record);
+}
+
+void Renderer::drawPrepared() {
+    Passes& p = *passes_;
+    stats_ = {};
+    takeGlErrors();  // earlier ones belong to whoever used the context before
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
     glViewport(0, 0, drawableWidth_, drawableHeight_);
@@ -121,31 +233,14 @@ void Renderer::drawFrame() {
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
-    // The UI's list comes first: a splash or loading screen that hides the whole window leaves
-    // nothing of the scene to draw.
-    const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
-    if (uiCovers) {
+    if (p.scene == Passes::Scene::HiddenByUi) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (!camera) {
-        FrameLighting lighting;
-        lighting.environment = &environment;
+    } else if (p.scene == Passes::Scene::SkyOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        p.sky.draw(skyOnlyView(aspect), lighting);
+        p.sky.draw(p.view, p.lighting);
     } else {
-        const FrameView view = cameraView(*camera, aspect);
-        FrameLighting lighting;
-        lighting.environment = &environment;
-        lighting.shadows = &p.shadowMap;
-        if (light) {
-            lighting.hasSun = true;
-            lighting.towardSun = -light->direction();
-            lighting.sunColor = light->color * light->intensity;
-        }
-
-        const bool shadows = light && light->shadows && light->shadowStrength > 0.0f;
-        if (shadows) p.shadowMap.fit(*camera, aspect, *light);
-        p.meshes.collect(p.resources, view, shadows ? &p.shadowMap : nullptr);
-        if (shadows) {
+        p.meshes.upload();
+        if (p.shadows) {
             p.shadowMap.beginCasters();
             // Slope-scaled offset keeps faces at grazing angles to the sun from shadowing themselves.
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -154,22 +249,19 @@ void Renderer::drawFrame() {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
             glViewport(0, 0, drawableWidth_, drawableHeight_);
-            lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
-            lighting.shadowDistance = light->shadowDistance;
         }
 
-        if (camera->clear == CameraClear::Color) {
-            const Vec4 c = camera->backgroundColor;
-            glClearColor(c.r, c.g, c.b, 1.0f);
+        if (p.clear == CameraClear::Color) {
+            glClearColor(p.background.r, p.background.g, p.background.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
             // The sky covers every pixel the scene leaves, so only depth needs clearing.
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        p.meshes.drawOpaque(view, lighting);
-        if (camera->clear == CameraClear::Sky) p.sky.draw(view, lighting);
-        p.meshes.drawTransparent(view, lighting);
-        if (Engine::running()) p.particles.draw(Engine::current().world(), view);
+        p.meshes.drawOpaque(p.view, p.lighting);
+        if (p.clear == CameraClear::Sky) p.sky.draw(p.view, p.lighting);
+        p.meshes.drawTransparent(p.view, p.lighting);
+        p.particles.draw(p.view);
 
         stats_.meshesDrawn = p.meshes.drawn();
         stats_.meshesCulled = p.meshes.culled();

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "render/GpuResources.h"
+#include "render/PictureRecord.h"
 
 namespace engine {
 
@@ -79,7 +80,17 @@ bool UiPass::build(UiLayer& layer, int windowWidth, int windowHeight) {
 void UiPass::drawBuilt(int windowWidth, int windowHeight, GpuResources& resources) {
     drawList(list_, windowWidth, windowHeight, resources);
     // Emptied (its capacity kept) so it holds no picture alive between frames.
-    list_.clear();
+    discardBuilt();
+}
+
+void UiPass::describe(PictureRecord& record) const {
+    record.addAll(list_.vertices);
+    record.addAll(list_.indices);
+    for (const UiDrawCommand& command : list_.commands) {
+        record.addShared(command.texture);
+        record.add(command.firstIndex);
+        record.add(command.indexCount);
+    }
 }
 
 void UiPass::drawList(const UiDrawList& list, int windowWidth, int windowHeight, GpuResources& resources) {

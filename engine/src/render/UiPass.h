@@ -15,6 +15,7 @@
 namespace engine {
 
 class GpuResources;
+class PictureRecord;
 
 class UiPass {
 public:
@@ -30,6 +31,9 @@ public:
     // starts at it); drawBuilt() draws the list and lets it go.
     bool build(UiLayer& layer, int windowWidth, int windowHeight);
     void drawBuilt(int windowWidth, int windowHeight, GpuResources& resources);
+    // What the built list shows; discardBuilt() lets it go undrawn.
+    void describe(PictureRecord& record) const;
+    void discardBuilt() { list_.clear(); }
     // Draws an already built list (the layer's, or one made by hand).
     void drawList(const UiDrawList& list, int windowWidth, int windowHeight, GpuResources& resources);
     int triangles() const { return triangles_; }

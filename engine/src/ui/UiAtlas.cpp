@@ -39,11 +39,22 @@ UiAtlas& UiAtlas::instance() {
     return atlas;
 }
 
-UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize)) { restart(); }
+UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize)) {
+    image_->appendOnly = true;
+    restart();
+}
 
 void UiAtlas::restart() {
-    if (image_->width != kInitialSize || image_->height != kInitialSize) *image_ = Image(kInitialSize, kInitialSize);
-    else std::fill(image_->rgba.begin(), image_->rgba.end(), uint8_t{0});
+    if (image_->width != kInitialSize || image_->height != kInitialSize) {
+        // A fresh picture, counting on from the old one's version and layout.
+        Image smaller(kInitialSize, kInitialSize);
+        smaller.version = image_->version;
+        smaller.appendOnly = true;
+        smaller.layout = image_->layout;
+        *image_ = std::move(smaller);
+    } else {
+        std::fill(image_->rgba.begin(), image_->rgba.end(), uint8_t{0});
+    }
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     white_ = *place(4, 4);
     fillWhite(*image_, white_);
@@ -53,6 +64,7 @@ void UiAtlas::restart() {
         fillDisc(*image_, discs_[i].region, radius);
     }
     ++image_->version;
+    ++image_->layout;
     ++layoutGeneration_;
     ++resetCount_;
 }
@@ -62,6 +74,8 @@ void UiAtlas::grow() {
     for (int y = 0; y < image_->height; ++y)
         std::memcpy(bigger.pixel(0, y), image_->pixel(0, y), static_cast<size_t>(image_->width) * 4);
     bigger.version = image_->version + 1;
+    bigger.appendOnly = true;
+    bigger.layout = image_->layout + 1;
     *image_ = std::move(bigger);
     ++layoutGeneration_;
 }

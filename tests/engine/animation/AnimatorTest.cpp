@@ -120,4 +120,23 @@ TEST(ProceduralClip, EachMotionAtAQuarterCycleFromRest) {
     }
 }
 
+// A fading oscillation moves like the plain one, smaller as it goes, and from the end of its
+// fade on rests exactly at the rest pose (a still object, a still picture).
+TEST(ProceduralClip, AFadingOscillationDiesAwayAndThenRestsExactly) {
+    const ProceduralClip plain = ProceduralClip::swing({0, 1, 0}, 10.0f, 4.0f);
+    const ProceduralClip fading = plain.fadingOver(2.0f);
+    auto degrees = [](const ProceduralClip& clip, double t) { return angleBetween(clip.sample(t).rotation, Quat(1, 0, 0, 0)); };
+    // The first peak, an eighth of the way through the fade: (1 - 1/8)^2 of the full swing.
+    EXPECT_NEAR(degrees(fading, 1.0), degrees(plain, 1.0) * 0.875f * 0.875f, 0.05f);
+    EXPECT_LT(degrees(fading, 5.0), degrees(fading, 1.0)) << "the second cycle's peak is lower";
+    for (double t : {8.0, 9.3, 1000.0}) {
+        const engine::AnimationPose pose = fading.sample(t);
+        EXPECT_EQ(pose.rotation, Quat(1, 0, 0, 0)) << "at " << t << " s";
+    }
+    const engine::AnimationPose slide = ProceduralClip::slide({1, 0, 0}, 2.0f, 1.0f).fadingOver(1.0f).sample(1.0);
+    EXPECT_EQ(slide.translation, Vec3(0.0f));
+    EXPECT_NEAR(degrees(ProceduralClip::swing({0, 1, 0}, 10.0f, 4.0f).fadingOver(-3.0f), 1.0), 10.0f, 0.05f)
+        << "a negative fade is none";
+}
+
 }  // namespace
