@@ -74,6 +74,12 @@ void AudioSystem::openInBackground() {
     openerDone_ = false;
     opener_ = std::thread([this] {
         openedDevice_ = openDevice(openerInitialisedSubsystem_);
+        // Without a device the subsystem goes here, not on the game's thread: quitting it waits for
+        // SDL's device-watching thread, which may be asleep for a tenth of a second.
+        if (openedDevice_ == 0 && openerInitialisedSubsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            openerInitialisedSubsystem_ = false;
+        }
         openerDone_ = true;
     });
 }
