@@ -61,8 +61,8 @@ FrameView skyOnlyView(float aspect) {
 }
 }  // namespace
 
-// A frame in two halves: prepare() gathers what the frame will show (the UI's list, the camera's
-// view, the meshes and particles it sees) without drawing; the draw then turns that into pixels. In
+// A frame in two halves: prepareFrame() gathers what the frame will show (the UI's list, the camera's
+// view, the meshes and particles it sees) without drawing; drawPrepared() turns that into pixels. In
 // between, the record of what it shows can tell whether it would only repeat the last picture.
 struct Renderer::Passes {
     GpuResources resources;
