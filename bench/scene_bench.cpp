@@ -1,10 +1,13 @@
-// The driving scene's activation: building its objects (trucks, forty course templates, the
+// The driving scene's activation: building its objects (trucks, the played course's template, the
 // assembler's pieces, the screens) and their awake callbacks, for a hand-built and an assembled level.
-// The preparation (course files, sounds) is done once beforehand, as the background load does it.
+// The sounds are made once beforehand; the course of a hand-built level is read and sculpted by every
+// load, as in the game. Apart, that preparation of one course on its own.
 
 #include <benchmark/benchmark.h>
 
 #include "Scenes.h"
+#include "courses/ShippedCourses.h"
+#include "driving/PreparedCourse.h"
 #include "engine/Engine.h"
 #include "engine/PhysicsSystem.h"
 
@@ -27,5 +30,21 @@ void BM_DrivingSceneActivation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrivingSceneActivation)->Arg(7)->Arg(45)->Unit(benchmark::kMillisecond);
+
+// Reading a course file and making its meshes; the counter is the size of the scenery mesh it holds.
+void BM_CoursePreparation(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        content::PreparedCourse course(content::loadShippedCourse);
+        course.prepare(level);
+        const engine::Mesh& mesh = *course.meshes().scenery;
+        bytes = mesh.positions.size() * sizeof(engine::Vec3) + mesh.normals.size() * sizeof(engine::Vec3) +
+                mesh.uvs.size() * sizeof(engine::Vec2) + mesh.colors.size() * sizeof(engine::Vec4) +
+                mesh.indices.size() * sizeof(uint32_t);
+    }
+    state.counters["scenery_kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_CoursePreparation)->Arg(1)->Arg(7)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,58 +1,65 @@
 #include "driving/CourseTemplates.h"
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "courses/CourseBuilder.h"
 #include "courses/ShippedCourses.h"
 #include "driving/LevelRecipes.h"
+#include "driving/PreparedCourse.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "profile/PrefKeys.h"
 
 namespace content {
 
 namespace {
-// The shipped courses, read once per run: the files are part of the program and never change.
-struct ReadCourse {
-    bool read = false;
-    std::optional<CourseData> data;
-    std::string error;
-    CourseMeshes meshes;
-};
-std::array<ReadCourse, kShippedCourses>& readCourses() {
-    static std::array<ReadCourse, kShippedCourses> courses;
-    return courses;
-}
 
-ReadCourse& readCourse(int level) {
-    ReadCourse& course = readCourses()[static_cast<size_t>(level - 1)];
-    if (!course.read) {
-        course.data = loadShippedCourse(level, course.error);
-        if (course.data) prepareCourseMeshes(*course.data, course.meshes);
-        course.read = true;
-    }
+static_assert(kShippedCourses == kHandBuiltLevels, "every hand-built level has its course file");
+
+// The course readied by the preparation of the driving load in progress, until its build. Nothing is
+// kept for the next load: a course takes under a millisecond to read and sculpt, and once the scene
+// is left its meshes (and their copies on the GPU) are freed with it.
+PreparedCourse& preparedCourse() {
+    static PreparedCourse course(loadShippedCourse);
     return course;
 }
+
+// The hand-built course the saved level plays, picked as GameManager picks it; 0 for none.
+int playedCourse() {
+    const int32_t levelNo = engine::Prefs::getInt(PrefKeys::LevelNo);
+    return courseKind(levelNo) == CourseKind::HandBuilt ? courseLevel(levelNo) : 0;
+}
+
 }  // namespace
 
 void addCoursePreparation(engine::ScenePreparation& preparation) {
-    for (int level = 1; level <= kShippedCourses; ++level) preparation.addStep([level] { readCourse(level); });
+    const int level = playedCourse();
+    if (level == 0) return;
+    // Two steps, so the loading bar moves between reading the file and sculpting its scenery.
+    preparation.addStep([level] { preparedCourse().read(level); });
+    preparation.addStep([level] { preparedCourse().prepare(level); });
 }
 
 std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, const engine::Vec3& start, float heading) {
-    static_assert(kShippedCourses == kHandBuiltLevels, "every hand-built level has its course file");
-    std::vector<engine::GameObject*> courses;
-    for (int level = 1; level <= kShippedCourses; ++level) {
-        ReadCourse& course = readCourse(level);
-        if (!course.data) {
+    // Read again here: the saved level may have changed since the preparation ran.
+    return buildCourseTemplates(world, preparedCourse(), playedCourse(), start, heading);
+}
+
+std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, PreparedCourse& course, int level,
+                                                      const engine::Vec3& start, float heading) {
+    std::vector<engine::GameObject*> courses(static_cast<size_t>(kShippedCourses), nullptr);
+    if (level >= 1 && level <= kShippedCourses) {
+        course.prepare(level);
+        if (course.data())
+            courses[static_cast<size_t>(level - 1)] =
+                &buildCourseTemplate(world, *course.data(), start, heading, &course.meshes());
+        else
             // Logged once per scene load; GameManager sends the player back to the menu for this level.
-            engine::Log::info(course.error);
-            courses.push_back(nullptr);
-            continue;
-        }
-        courses.push_back(&buildCourseTemplate(world, *course.data, start, heading, &course.meshes));
+            engine::Log::info(course.error());
     }
+    // The template holds what it needs from here on.
+    course.release();
     return courses;
 }
 

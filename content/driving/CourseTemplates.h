@@ -1,5 +1,6 @@
 #pragma once
-// The hand-built courses of levels 1 to 40, as templates posed at the truck's start.
+// The hand-built course of the level about to be played (levels 1 to 40), as a template posed at the
+// truck's start. The level is the saved "LevelNo", read as GameManager reads it.
 
 #include <vector>
 
@@ -13,9 +14,18 @@ class World;
 
 namespace content {
 
-// Adds the real work of readying the courses to a scene's background preparation.
+class PreparedCourse;
+
+// Adds the real work of readying that course (reading its file, making its meshes) to a scene's
+// background preparation; nothing for a level without a hand-built course.
 void addCoursePreparation(engine::ScenePreparation& preparation);
-// Level n's course at index n - 1; an entry is null for a course that could not be built.
+// One entry per hand-built level, level n's at index n - 1. Only the played course's entry is built;
+// every other entry is null, as is the played one when its file was rejected (its reason is logged).
+// No course data is kept past this build but what the template holds, which goes with the scene.
 std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, const engine::Vec3& start, float heading);
+// The same with hand-built level `level`'s course (0 for none) taken from `course`, which is
+// released afterwards.
+std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, PreparedCourse& course, int level,
+                                                      const engine::Vec3& start, float heading);
 
 }  // namespace content

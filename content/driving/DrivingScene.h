@@ -1,7 +1,8 @@
 #pragma once
 // The driving scene, "CarParking": sky, sun and ground, the camera rig, the sounds, the eight truck
-// models, the forty hand-built courses, the track-piece assembler with its pieces and markers, the
-// level controller, the revive manager and the flow controller with its screens.
+// models, the hand-built course of the level played (if it has one), the track-piece assembler with
+// its pieces and markers, the level controller, the revive manager and the flow controller with its
+// screens.
 
 namespace engine {
 class ScenePreparation;

@@ -28,6 +28,8 @@ protected:
 
     // Adds to every course: called with the course root while the templates are built.
     std::function<void(engine::World&, engine::GameObject& course)> decorateCourse;
+    // Levels it says no to keep a null entry in GameManager's list, as a course that was not built.
+    std::function<bool(int level)> hasCourse;
     bool withReviveManager = true;
 
     void load(int level, int coins = 0, int unlocked = 0) {
@@ -36,7 +38,7 @@ protected:
         eng().prefs().setInt("UnlockLevels", unlocked);
         eng().prefs().setInt("Tutorial", 1);
         eng().scenes().registerScene({"CarParking", {}, [this](engine::World& w) { build(w); }});
-        eng().scenes().loadNow(0);
+        eng().scenes().loadNow(*eng().scenes().indexOf("CarParking"));
         frames(1);
         manager = world().findObjectOfType<GameManager>();
         ui = world().findObjectOfType<UIController>();
@@ -108,6 +110,10 @@ private:
         auto& gm = w.createObject("GameManager").addComponent<GameManager>();
         gm.playerCars.emplace_back(&truckTemplate);
         for (int level = 1; level <= 40; ++level) {
+            if (hasCourse && !hasCourse(level)) {
+                gm.levels.emplace_back();
+                continue;
+            }
             engine::GameObject& course = w.createTemplate("Course " + std::to_string(level));
             engine::GameObject& finish = w.createObject("finish", &course);
             finish.transform().setLocalPosition({0, 1.5f, 60});

@@ -142,6 +142,26 @@ TEST_F(DrivingTest, OutOfRangeSavedValuesStillBuildALevel) {
     EXPECT_NE(manager->playerTruck(), nullptr) << "truck 0 stands in";
 }
 
+TEST_F(DrivingTest, OnlyThePlayedCourseMattersAndWithoutItTheMenuOpens) {
+    eng().scenes().registerScene({"Garage Car New", {}, {}});
+    // Every other entry null: the level plays to its finish as ever.
+    hasCourse = [](int level) { return level == 5; };
+    load(5);
+    ASSERT_NE(manager->course(), nullptr);
+    EXPECT_EQ(manager->course()->name(), "Course 5");
+    truck->setScriptedInput(fullGas());
+    seconds(10);
+    EXPECT_TRUE(shown("levelComplete"));
+    EXPECT_EQ(eng().scenes().activeName(), "CarParking");
+
+    // The played entry null: one line says so and the player is back in the menu.
+    hasCourse = [](int level) { return level != 5; };
+    testing_support::LogCapture log;
+    load(5);
+    EXPECT_EQ(eng().scenes().activeName(), "Garage Car New");
+    EXPECT_EQ(count(log.lines, "no course for level 5; returning to the menu"), 1);
+}
+
 TEST_F(DrivingTest, NextAfterTheLastLevelStores101AndRestartReportsAndReloads) {
     load(100);
     ui->Next();
