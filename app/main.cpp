@@ -10,6 +10,7 @@
 #include "AdsMode.h"
 #include "CourseCommand.h"
 #include "Demo.h"
+#include "NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
@@ -102,6 +103,8 @@ int runGame(const Options& options) {
     engine::PhysicsSystem physics(engine);
     engine::ui::UiSystem ui(engine);
     if (windowed) audio.openInBackground();
+    // A headless run has nobody to show a page to: the outside addresses it opens are only logged.
+    if (!windowed) native::setAddressOpener([](std::string_view) { return true; });
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
     // Read by the advertising service when it is made and when it starts, so before the first scene.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "MobileControls.h"
+#include "OutsideLinks.h"
 #include "TouchControl.h"
 #include "driving/UIController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScaleTween.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace content {
@@ -129,6 +131,17 @@ void buildPause(GameObject& canvas, UIController& flow) {
     });
 }
 
+// Our other games, small along the bottom of the result card; their addresses are the scene's settings.
+void buildPromotions(GameObject& card, UIController& flow) {
+    const Action opens[3] = {&UIController::ad1, &UIController::ad2, &UIController::ad3};
+    for (int i = 0; i < 3; ++i) {
+        flow.promotionLinks[static_cast<size_t>(i)] = outside_links::Promotions[i];
+        GameObject& button = actionButton(card, "ad" + std::to_string(i + 1), outside_links::PromotionNames[i],
+                                          Place::centered({180, 56}, {(i - 1) * 195.0f, -225}), flow, opens[i], false);
+        button.findChild("Label")->getComponent<ui::Text>()->setFontSize(20);
+    }
+}
+
 void buildResults(GameObject& canvas, UIController& flow) {
     GameObject& complete = modal(canvas, "levelComplete", {640, 560}, "LEVEL COMPLETE!", flow.levelComplete);
     ui::Text& coins = ui::createText(complete, "completecoins", "+1000 COINS", Place::centered({520, 70}, {0, 110}), 50,
@@ -141,6 +154,7 @@ void buildResults(GameObject& canvas, UIController& flow) {
         &actionButton(complete, "MainMenu", "MENU", Place::centered({180, 84}, {100, -120}), flow,
                       &UIController::MainMenu, false),
     };
+    buildPromotions(complete, flow);
 
     GameObject& fail = modal(canvas, "levelFail", {640, 560}, "CRASHED!", flow.levelFail);
     GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 60}), flow,

@@ -1,5 +1,6 @@
 #include "menu/MenuScene.h"
 
+#include "OutsideLinks.h"
 #include "SceneSounds.h"
 
 #include <string>
@@ -26,10 +27,10 @@ namespace {
 using engine::GameObject;
 
 void setLinks(MainMenuController& menu) {
-    menu.moreLink = menu_links::More;
-    menu.rateLink = menu_links::Rate;
+    menu.moreLink = outside_links::More;
+    menu.rateLink = outside_links::Rate;
     menu.privacyLink = kPrivacyPolicyAddress;
-    for (size_t i = 0; i < menu.promotionLinks.size(); ++i) menu.promotionLinks[i] = menu_links::Promotions[i];
+    for (size_t i = 0; i < menu.promotionLinks.size(); ++i) menu.promotionLinks[i] = outside_links::Promotions[i];
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "OutsideLinks.h"
 #include "engine/World.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
@@ -63,10 +64,10 @@ void buildPromotions(GameObject& card, MainMenuController& menu) {
         Vec4 lip;
     };
     const Promotion games[4] = {
-        {"ad1", "BUS RUSH", &MainMenuController::ad1, c.green, c.greenLip},
-        {"ad2", "CRANE PRO", &MainMenuController::ad2, s.primary, s.primaryLip},
-        {"ad3", "TOW DASH", &MainMenuController::ad3, c.purple, c.purpleLip},
-        {"ad4", "DIRT KINGS", &MainMenuController::ad4, c.danger, c.dangerLip},
+        {"ad1", outside_links::PromotionNames[0], &MainMenuController::ad1, c.green, c.greenLip},
+        {"ad2", outside_links::PromotionNames[1], &MainMenuController::ad2, s.primary, s.primaryLip},
+        {"ad3", outside_links::PromotionNames[2], &MainMenuController::ad3, c.purple, c.purpleLip},
+        {"ad4", outside_links::PromotionNames[3], &MainMenuController::ad4, c.danger, c.dangerLip},
     };
     for (int i = 0; i < 4; ++i) {
         ui::Button& b = actionButton(card, games[i].name, games[i].label, Place::top({(i - 1.5f) * 150.0f, -392}, {140, 60}),

@@ -4,6 +4,7 @@
 
 #include "AnalyticsService.h"
 #include "MobileControls.h"
+#include "NativeLayer.h"
 #include "driving/GameManager.h"
 #include "driving/SceneLoading.h"
 #include "driving/obstacles.h"
@@ -263,7 +264,6 @@ engine::Routine UIController::WaitForNext() {
     return loadBehindBar([] { return engine::Scenes::loadAsync(kDrivingSceneIndex); }, loadingProgbar, &sceneAo);
 }
 
-// The promotion links are opened by the native layer once it is part of the game.
-void UIController::ad1() {}
-void UIController::ad2() {}
-void UIController::ad3() {}
+void UIController::ad1() { native::openAddress(promotionLinks[0]); }
+void UIController::ad2() { native::openAddress(promotionLinks[1]); }
+void UIController::ad3() { native::openAddress(promotionLinks[2]); }

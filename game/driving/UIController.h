@@ -3,6 +3,7 @@
 // sequences with their panels, coins and unlock, the revive, the pause panel with its sound toggles,
 // and the ways out (restart, next level, menu) behind the loading rule.
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +47,8 @@ public:
     engine::Ref<engine::ui::UiImage> loadingProgbar;
     // Shown instead of a course once every level has been played (a level number above 100).
     ObjectRef allLevelsDone;
+    // The store pages of ad1() to ad3(): settings of the scene.
+    std::array<std::string, 3> promotionLinks;
 
     static inline std::string reward;
     static constexpr float LOAD_READY_PERCENTAGE = 0.9f;

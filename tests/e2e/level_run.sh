@@ -1,5 +1,6 @@
 # A level played as a player would: the autopilot drives level 7 to the finish, the complete panel pays
-# and unlocks, the analytics log records the run, and Next loads level 8.
+# and unlocks, a promotion button opens its page, the analytics log records the run, and Next loads
+# level 8.
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 
@@ -15,6 +16,7 @@ expect-pref Coins 1200
 expect-pref UnlockLevels 7
 expect-active levelComplete
 expect-inactive levelFail
+tap ad2
 tap Next
 expect-pref LevelNo 8
 expect-active loading
@@ -32,3 +34,4 @@ grep -q '"name":"LevelProgression","parameter":"Next","value":"Level7"' "$DATA/e
 grep -q '"name":"LevelProgression","parameter":"Started","value":"Level8"' "$DATA/events.jsonl" || fail "level 8 did not start"
 [[ $(grep -c '"parameter":"Failed"' "$DATA/events.jsonl") -eq 0 ]] || fail "a failure was reported"
 echo ok
+grep -q 'open address https://stunthaul.example.com/games/crane-pro' "$DATA/engine.log" || fail "the second promotion did not open its page"
