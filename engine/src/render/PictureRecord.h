@@ -37,7 +37,7 @@ public:
         add(values.size());
         append(values.data(), values.size() * sizeof(T));
     }
-    // The address and version of shared data (a mesh, a picture); null records as nothing at all.
+    // The address and version of shared data (a mesh, a picture); a null one records only its address.
     template <class Data>
     void addShared(const std::shared_ptr<const Data>& data) {
         add(reinterpret_cast<std::uintptr_t>(data.get()));
