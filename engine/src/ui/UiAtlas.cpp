@@ -45,16 +45,9 @@ UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize))
 }
 
 void UiAtlas::restart() {
-    if (image_->width != kInitialSize || image_->height != kInitialSize) {
-        // A fresh picture, counting on from the old one's version and layout.
-        Image smaller(kInitialSize, kInitialSize);
-        smaller.version = image_->version;
-        smaller.appendOnly = true;
-        smaller.layout = image_->layout;
-        *image_ = std::move(smaller);
-    } else {
-        std::fill(image_->rgba.begin(), image_->rgba.end(), uint8_t{0});
-    }
+    // Cleared in place: the picture keeps its identity, its version and its layout count.
+    image_->width = image_->height = kInitialSize;
+    image_->rgba.assign(static_cast<size_t>(kInitialSize) * kInitialSize * 4, uint8_t{0});
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     white_ = *place(4, 4);
     fillWhite(*image_, white_);
@@ -73,10 +66,11 @@ void UiAtlas::grow() {
     Image bigger(image_->width * 2, image_->height * 2);
     for (int y = 0; y < image_->height; ++y)
         std::memcpy(bigger.pixel(0, y), image_->pixel(0, y), static_cast<size_t>(image_->width) * 4);
-    bigger.version = image_->version + 1;
-    bigger.appendOnly = true;
-    bigger.layout = image_->layout + 1;
-    *image_ = std::move(bigger);
+    image_->width = bigger.width;
+    image_->height = bigger.height;
+    image_->rgba = std::move(bigger.rgba);
+    ++image_->version;
+    ++image_->layout;
     ++layoutGeneration_;
 }
 
