@@ -4,12 +4,10 @@
 
 #include "courses/CourseBuilder.h"
 #include "courses/ShippedCourses.h"
-#include "driving/LevelRecipes.h"
+#include "driving/LevelRun.h"
 #include "driving/PreparedCourse.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "profile/PrefKeys.h"
 
 namespace content {
 
@@ -25,25 +23,20 @@ PreparedCourse& preparedCourse() {
     return course;
 }
 
-// The hand-built course the saved level plays, picked as GameManager picks it; 0 for none.
-int playedCourse() {
-    const int32_t levelNo = engine::Prefs::getInt(PrefKeys::LevelNo);
-    return courseKind(levelNo) == CourseKind::HandBuilt ? courseLevel(levelNo) : 0;
-}
-
 }  // namespace
 
 void addCoursePreparation(engine::ScenePreparation& preparation) {
-    const int level = playedCourse();
+    // Ahead of the scene's build, which reads the saved level again for its run.
+    const int level = LevelRun::fromSavedState().handBuiltCourse();
     if (level == 0) return;
     // Two steps, so the loading bar moves between reading the file and sculpting its scenery.
     preparation.addStep([level] { preparedCourse().read(level); });
     preparation.addStep([level] { preparedCourse().prepare(level); });
 }
 
-std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, const engine::Vec3& start, float heading) {
-    // Read again here: the saved level may have changed since the preparation ran.
-    return buildCourseTemplates(world, preparedCourse(), playedCourse(), start, heading);
+std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, const LevelRun& run, const engine::Vec3& start,
+                                                      float heading) {
+    return buildCourseTemplates(world, preparedCourse(), run.handBuiltCourse(), start, heading);
 }
 
 std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, PreparedCourse& course, int level,

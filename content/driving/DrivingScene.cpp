@@ -117,13 +117,15 @@ void buildDrivingScene(engine::World& world) {
     world.createObject("reviveManager").addComponent<reviveManager>();
 
     auto& manager = world.createObject("GameManager").addComponent<GameManager>();
+    // The level is read once, here: the course templates and the level controller share this run.
+    manager.beginRun(LevelRun::fromSavedState());
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject& truck = buildTruckTemplate(world, i);
         truck.transform().setPosition(truckSpawnPosition() + truck.transform().position());
         truck.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
         manager.playerCars.emplace_back(&truck);
     }
-    for (GameObject* course : buildCourseTemplates(world, truckSpawnPosition(), kTruckSpawnHeading))
+    for (GameObject* course : buildCourseTemplates(world, manager.run(), truckSpawnPosition(), kTruckSpawnHeading))
         manager.levels.emplace_back(course);
     manager.generator = &generator;
 

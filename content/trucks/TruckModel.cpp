@@ -136,7 +136,8 @@ engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck,
         w.addComponent<engine::MeshRenderer>(wheel, vertexColourMaterial());
     }
     engine::GameObject& anchor = world.createObject(kLoadAnchorName, &parent);
-    anchor.transform().setLocalPosition({0, 0.9f, -truck.look.length * 0.29f});
+    // The middle of the bed's floor (as sculptBed lays it out), on the chassis' top.
+    anchor.transform().setLocalPosition({0, 0.92f, -truck.look.length / 2 + 0.1f + truck.look.length * 0.21f});
     return body;
 }
 

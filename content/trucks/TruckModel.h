@@ -3,6 +3,7 @@
 // and the driving model), a body made of primitives drawn as one mesh, four wheels, and "Player"-tagged
 // colliders two levels below the root.
 
+#include "driving/GameManager.h"
 #include "trucks/TruckCatalog.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ namespace content {
 // Names of the parts, for the driving model and tests.
 inline constexpr const char* kWheelNames[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
 inline constexpr const char* kBodyName = "Body";
-inline constexpr const char* kLoadAnchorName = "Load anchor";
+inline constexpr const char* kLoadAnchorName = kLoadAnchor;
+inline constexpr const char* kWheelContactName = "Wheel contact";
 
 // The visual part alone, under `parent` (the garage showcase uses it without physics).
 engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent);

@@ -27,6 +27,8 @@ vehicle::VehicleTuning tuningOf(const TruckSpec& truck) {
     return t;
 }
 
+constexpr float kWheelContactMargin = 0.05f;
+
 void addCollider(engine::World& world, engine::GameObject& parent, const char* name, const engine::Vec3& centre,
                  const engine::Vec3& size) {
     engine::GameObject& part = world.createObject(name, &parent);
@@ -55,6 +57,17 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
     const float width = truck.look.width;
     addCollider(world, colliders, "Chassis", {0, 0.62f, 0}, {width * 0.96f, 0.6f, length});
     addCollider(world, colliders, "Cab", {0, 1.25f, length * 0.12f}, {width * 0.9f, 0.9f, length * 0.36f});
+    // The wheels are rays to the physics, so each carries a volume that touches what the tyre touches
+    // (a little proud of it): a hazard catches the whole truck, and water under the wheels ends the run.
+    // Two levels below the root, like the truck's other colliders.
+    for (int i = 0; i < 4; ++i) {
+        if (!controller.wheels[i]) continue;
+        engine::GameObject& contact = world.createObject(kWheelContactName, controller.wheels[i].get());
+        contact.setTag("Player");
+        auto& volume = contact.addComponent<engine::SphereCollider>();
+        volume.setRadius(truck.look.wheelRadius + kWheelContactMargin);
+        volume.setTrigger(true);
+    }
     return root;
 }
 

@@ -5,7 +5,9 @@
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"
 #include "driving/UIController.h"
+#include "driving/obstacles.h"
 #include "driving/reviveManager.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,15 +27,18 @@ const engine::Ref<engine::GameObject>* entryOrFirst(const List& list, int32_t in
 
 void GameManager::awake() {
     engine::Time::setTimeScale(1.0);
-    if (!isDebugging) {
-        activeCar = engine::Prefs::getInt(PrefKeys::SelectedCar);
-        levelNo = engine::Prefs::getInt(PrefKeys::LevelNo);
-    }
+    if (isDebugging)
+        beginRun(LevelRun(levelNo));
+    else if (!hasRun_)
+        beginRun(LevelRun::fromSavedState());
+    levelNo = run_.levelNo();
+    activeCar = engine::Prefs::getInt(PrefKeys::SelectedCar);
     engine::World& world = gameObject().world();
     const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
     if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);
     activeCar = selected;
     buildCourse();
+    loadTheBed();
     presetRevive();
     UC = world.findObjectOfType<UIController>();
 }
@@ -48,11 +53,30 @@ void GameManager::presetRevive() {
     revive->revivePosition = start;
 }
 
+void GameManager::loadTheBed() {
+    if (!truck_ || !course_) return;
+    engine::GameObject* anchor = truck_->findDescendant(kLoadAnchor);
+    if (!anchor) return;
+    // Stacked from the floor of the bed up, each crate dropped from a little above what is below, so it
+    // never starts inside it.
+    constexpr float kClearance = 0.05f;
+    float floor = 0.0f;
+    for (obstacles* load : course_->getComponentsInChildren<obstacles>()) {
+        if (!load->isLoadedObs) continue;
+        const auto* box = load->getComponent<engine::BoxCollider>();
+        const float height = box ? box->size().y : 0.5f;
+        engine::Transform& crate = load->transform();
+        crate.setPosition(anchor->transform().transformPoint({0, floor + height / 2 + kClearance, 0}));
+        crate.setRotation(anchor->transform().rotation());
+        floor += height + kClearance;
+    }
+}
+
 void GameManager::buildCourse() {
     engine::World& world = gameObject().world();
-    switch (courseKind(levelNo)) {
+    switch (run_.courseKind()) {
         case CourseKind::HandBuilt: {
-            const int32_t index = courseLevel(levelNo) - 1;
+            const int32_t index = run_.handBuiltCourse() - 1;
             if (static_cast<size_t>(index) < levels.size() && levels[index]) {
                 course_ = &world.instantiate(*levels[index]);
             } else {
@@ -82,19 +106,15 @@ void GameManager::start() {
 }
 
 void GameManager::LevelComplete() {
-    if (isFinished) return;
+    if (!run_.decide(Outcome::Completed, engine::Time::time())) return;
     if (UC) UC->startRoutine("LevelComplete");
     analytics::logEvent(AnalyticsEvents::LevelCompleted, AnalyticsEvents::Completed,
                         AnalyticsEvents::levelValue(levelNo));
-    isFinished = true;
-    outcome_ = Outcome::Completed;
 }
 
 void GameManager::LevelFail() {
-    if (isFinished) return;
+    if (!run_.decide(Outcome::Failed, engine::Time::time())) return;
     if (UC) UC->startRoutine("LevelFail");
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Failed,
                         AnalyticsEvents::levelValue(levelNo));
-    isFinished = true;
-    outcome_ = Outcome::Failed;
 }

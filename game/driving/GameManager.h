@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "driving/LevelRun.h"
 #include "engine/Component.h"
 
 class UIController;
 
 // Every course carries an object of this name at its start: the revive point before any checkpoint.
 inline constexpr const char* kStartRevivePoint = "Start revive point";
+// Every truck carries an object of this name at the middle of its bed's floor: a course's load is set
+// down there, whichever truck plays.
+inline constexpr const char* kLoadAnchor = "Load anchor";
 
 class GameManager : public engine::Behaviour<GameManager> {
 public:
@@ -27,14 +31,20 @@ public:
     void LevelComplete();
     void LevelFail();
 
-    enum class Outcome { None, Completed, Failed };
-    bool finished() const { return isFinished; }
-    Outcome outcome() const { return outcome_; }
-    // A revive opens the level's outcome again, so a later finish or crash can end it.
-    void reopenOutcome() {
-        isFinished = false;
-        outcome_ = Outcome::None;
+    using Outcome = LevelRun::Outcome;
+    // Set by the first outcome of the run (or of the attempt since the last revive).
+    bool isFinished() const { return run_.decided(); }
+    bool finished() const { return isFinished(); }
+    Outcome outcome() const { return run_.outcome(); }
+
+    // The run this scene plays. The scene's build may hand it over (it read the saved level to build
+    // the course); otherwise setup reads it, or takes levelNo as placed when isDebugging is set.
+    void beginRun(const LevelRun& run) {
+        run_ = run;
+        hasRun_ = true;
     }
+    LevelRun& run() { return run_; }
+    const LevelRun& run() const { return run_; }
     // The truck copy of this run, and the course copy of a hand-built level.
     engine::GameObject* playerTruck() const { return truck_.get(); }
     engine::GameObject* course() const { return course_.get(); }
@@ -45,9 +55,10 @@ public:
 private:
     void buildCourse();
     void presetRevive();
+    void loadTheBed();
 
-    bool isFinished = false;
-    Outcome outcome_ = Outcome::None;
+    LevelRun run_;
+    bool hasRun_ = false;
     engine::Ref<engine::GameObject> truck_;
     engine::Ref<engine::GameObject> course_;
 };

@@ -7,7 +7,6 @@
 #include "NativeLayer.h"
 #include "driving/GameManager.h"
 #include "driving/SceneLoading.h"
-#include "driving/obstacles.h"
 #include "driving/reviveManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -63,6 +62,16 @@ std::span<const engine::NamedRoutine<UIController>> UIController::namedRoutines(
     return table;
 }
 
+LevelRun* UIController::run() const {
+    auto* manager = gameObject().world().findObjectOfType<GameManager>();
+    return manager ? &manager->run() : nullptr;
+}
+
+bool UIController::ifDone() const {
+    const LevelRun* level = run();
+    return level && level->resultShown();
+}
+
 int UIController::levelNo() const {
     const auto* manager = gameObject().world().findObjectOfType<GameManager>();
     return manager ? manager->levelNo : 0;
@@ -84,40 +93,48 @@ void UIController::adBlock(int placement) {
 
 engine::Routine UIController::LevelComplete() {
     co_await engine::WaitSeconds{2.0};
-    if (ifDone) co_return;
+    if (ifDone()) co_return;
     show(levelComplete, true);
     show(controlsPanel, false);
     playTweens(levelcompletebtns, true);
+    settleCompletion();
+    adBlock(AdPlacement::OnSuccess);
+    if (LevelRun* level = run()) level->showResult();
+}
+
+void UIController::settleCompletion() {
+    LevelRun* level = run();
+    if (!level || !level->takeCompletionReward()) return;
     if (getInt(PrefKeys::UnlockLevels) <= 99) {
-        // Replaying an earlier level never locks later ones again.
-        const int32_t played = getInt(PrefKeys::LevelNo);
+        // Replaying an earlier level never locks later ones again. The level is the run's own: the
+        // saved one may have moved on (Next) by the time a left scene settles.
+        const int32_t played = level->levelNo();
         const int32_t unlocked = getInt(PrefKeys::UnlockLevels);
         setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, 100));
     }
     AddCoinsOnLevelComplete();
-    adBlock(AdPlacement::OnSuccess);
-    ifDone = true;
 }
+
+void UIController::onDestroy() { settleCompletion(); }
+void UIController::onApplicationQuit() { settleCompletion(); }
 
 void UIController::AddCoinsOnLevelComplete() { Coins::add(kLevelCoins); }
 
 engine::Routine UIController::LevelFail() {
     co_await engine::WaitSeconds{2.0};
-    if (ifDone) co_return;
+    if (ifDone()) co_return;
     playTweens(levelfailbtns, true);
     show(levelFail, true);
     show(controlsPanel, false);
     adBlock(AdPlacement::OnFailure);
     if (gameObject().world().findObjectOfType<reviveManager>()) show(ReviveButton, true);
-    ifDone = true;
+    if (LevelRun* level = run()) level->showResult();
 }
 
 void UIController::Revive() {
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    obstacles::oneTime = false;
-    // The run goes on: a later finish or crash ends it again.
-    ifDone = false;
-    if (auto* manager = gameObject().world().findObjectOfType<GameManager>()) manager->reopenOutcome();
+    // The run goes on from its next attempt: a later finish or a new crash ends it again.
+    if (LevelRun* level = run()) level->revive();
     if (auto* revive = gameObject().world().findObjectOfType<reviveManager>()) revive->Revive();
 }
 
@@ -167,7 +184,6 @@ engine::Routine UIController::GiveReward() {
 
 void UIController::start() {
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    obstacles::oneTime = false;
     if (getInt(PrefKeys::Tutorial) != 1) {
         startRoutine("waitForTutorial");
         setInt(PrefKeys::Tutorial, 1);

@@ -19,6 +19,7 @@ class UiImage;
 namespace vehicle {
 class MobileControls;
 }
+class LevelRun;
 
 class UIController : public engine::Behaviour<UIController> {
 public:
@@ -41,7 +42,8 @@ public:
     std::vector<ObjectRef> levelpausebtns;
     std::vector<ObjectRef> levelfailbtns;
     ObjectRef completecoins;
-    bool ifDone = false;
+    // Whether a result panel (complete or fail) has been shown in this run since the last revive.
+    bool ifDone() const;
     ObjectRef TutorialPanel;
     std::shared_ptr<engine::AsyncLoad> sceneAo;
     engine::Ref<engine::ui::UiImage> loadingProgbar;
@@ -82,10 +84,16 @@ public:
     void ad3();
 
     void start() override;
+    // Leaving the scene during the end wait, or quitting the game, still pays a crossed finish.
+    void onDestroy() override;
+    void onApplicationQuit() override;
     static std::span<const engine::NamedRoutine<UIController>> namedRoutines();
 
 private:
     void AddCoinsOnLevelComplete();
+    // Pays the coins and records the progress of a completed run, once per run.
+    void settleCompletion();
+    LevelRun* run() const;
     void ShowRewardedVideo() {}
     engine::Routine rewarddelay();
     engine::Routine faildelay();

@@ -16,16 +16,31 @@ std::span<const engine::NamedRoutine<obstacles>> obstacles::namedRoutines() {
     return table;
 }
 
+bool obstacles::oneTime() const { return Gm && Gm->run().crashReported(); }
+
+int obstacles::currentAttempt() const { return Gm ? Gm->run().attempt() : 0; }
+
 void obstacles::start() {
     material = getComponent<engine::MeshRenderer>();
     if (material) tempMainMaterial = material->sharedMaterial();
     Gm = gameObject().world().findObjectOfType<GameManager>();
-    oneTime = false;
 }
 
-void obstacles::onCollisionEnter(const engine::ContactEvent& other) {
+void obstacles::update() {
+    // A revive continues the run: what this hazard stopped at the crash moves on.
+    if (!stopped_ || crashAttempt_ == currentAttempt()) return;
+    stopped_->setEnabled(true);
+    stopped_ = nullptr;
+}
+
+void obstacles::onCollisionEnter(const engine::ContactEvent& other) { touched(other); }
+
+// The truck's wheels touch through their contact volumes, which are triggers riding on the truck.
+void obstacles::onTriggerEnter(const engine::ContactEvent& other) { touched(other); }
+
+void obstacles::touched(const engine::ContactEvent& other) {
     engine::Log::info("is " + other.tag);
-    if (oneTime) return;
+    if (oneTime()) return;
     if (!isLoadedObs) {
         if (other.tag != "Player" || !other.gameObject) return;
         crash(other.gameObject->getComponentInParent<vehicle::VehicleController>(), other);
@@ -36,14 +51,22 @@ void obstacles::onCollisionEnter(const engine::ContactEvent& other) {
 }
 
 void obstacles::crash(vehicle::VehicleController* truck, const engine::ContactEvent& contact) {
+    crashAttempt_ = currentAttempt();
     // The obstacle's own animator, else its parent's.
-    if (auto* animator = getComponent<engine::Animator>())
+    engine::Animator* animator = getComponent<engine::Animator>();
+    if (!animator && gameObject().parent()) animator = gameObject().parent()->getComponent<engine::Animator>();
+    if (animator && animator->enabled()) {
         animator->setEnabled(false);
-    else if (gameObject().parent())
-        if (auto* parentAnimator = gameObject().parent()->getComponent<engine::Animator>())
-            parentAnimator->setEnabled(false);
+        stopped_ = animator;
+    }
     if (truck) truck->setControlEnabled(false);
-    startRoutine("waitForCollision");
+    // A blink from an attempt before the last revive ends: this crash starts the one that counts.
+    if (!blink_.empty() && blinkAttempt_ != crashAttempt_) {
+        stopRoutine(blink_);
+        if (material && tempMainMaterial) material->setSharedMaterial(tempMainMaterial);
+    }
+    blink_ = startRoutine("waitForCollision");
+    blinkAttempt_ = crashAttempt_;
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->carImpactSound();
     if (truck)
         if (auto* sparks = truck->gameObject().getComponentInChildren<CrashSparks>()) {
@@ -56,14 +79,18 @@ void obstacles::crash(vehicle::VehicleController* truck, const engine::ContactEv
         }
 }
 
-engine::Routine obstacles::waitForCollision() {
+engine::Routine obstacles::waitForCollision() { return blinkFor(crashAttempt_); }
+
+// A blink that a revive has left behind goes on blinking but decides nothing.
+engine::Routine obstacles::blinkFor(int attempt) {
     co_await engine::WaitSeconds{0.5};
     if (material && materialCollision) material->setSharedMaterial(materialCollision);
     co_await engine::WaitSeconds{0.5};
     if (material && tempMainMaterial) material->setSharedMaterial(tempMainMaterial);
-    if (!oneTime) {
-        if (Gm) Gm->LevelFail();
-        oneTime = true;
+    if (Gm && !oneTime() && attempt == currentAttempt()) {
+        Gm->LevelFail();
+        Gm->run().reportCrash();
     }
-    startRoutine("waitForCollision");
+    blink_ = startRoutine(blinkFor(attempt));
+    blinkAttempt_ = attempt;
 }

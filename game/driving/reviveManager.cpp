@@ -22,11 +22,19 @@ void reviveManager::Revive() {
     }
     if (auto* controller = car->getComponentInParent<vehicle::VehicleController>()) controller->setControlEnabled(true);
     held_ = car->getComponentInParent<engine::RigidBody>();
-    if (held_) held_->setKinematic(true);
+    if (held_) {
+        // From rest: nothing of the fall or the crash carries over to the road.
+        held_->setVelocity(engine::Vec3(0.0f));
+        held_->setAngularVelocity(engine::Vec3(0.0f));
+        held_->setKinematic(true);
+    }
     startRoutine("WaitForRevive");
 }
 
 engine::Routine reviveManager::WaitForRevive() {
     co_await engine::WaitSeconds{0.1};
-    if (held_) held_->setKinematic(false);
+    if (!held_) co_return;
+    held_->setKinematic(false);
+    held_->setVelocity(engine::Vec3(0.0f));
+    held_->setAngularVelocity(engine::Vec3(0.0f));
 }

@@ -15,16 +15,19 @@ namespace {
 
 using Filter = btBroadphaseProxy::CollisionFilterGroups;
 
-// Static colliders never pair with each other nor with triggers (a checkpoint overlapping the road would
-// otherwise be tested every step); rays hit everything but triggers unless asked.
+// Static colliders never pair with each other nor with free triggers (a checkpoint overlapping the road
+// would otherwise be tested every step). A trigger riding on a body moves with it, so it meets static
+// colliders as the body's own colliders do (a wheel's contact volume touching water). Bullet pairs two
+// objects only when each one's mask takes the other's group. Rays hit everything but triggers unless asked.
 constexpr int kDynamicGroup = Filter::DefaultFilter;
 constexpr int kDynamicMask = Filter::AllFilter;
 constexpr int kKinematicGroup = Filter::KinematicFilter;
 constexpr int kKinematicMask = Filter::AllFilter ^ Filter::StaticFilter;
 constexpr int kStaticGroup = Filter::StaticFilter;
-constexpr int kStaticMask = Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter | Filter::SensorTrigger);
+constexpr int kStaticMask = Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter);
 constexpr int kTriggerGroup = Filter::SensorTrigger;
 constexpr int kTriggerMask = Filter::AllFilter ^ Filter::StaticFilter;
+constexpr int kRidingTriggerMask = Filter::AllFilter;
 
 // The smallest change of a pose that counts as code having moved the object.
 constexpr float kMovedEpsilon = 1e-6f;
@@ -245,7 +248,7 @@ void PhysicsWorld::addTrigger(Collider& collider, RigidBody* owner) {
     if (owner)
         if (btRigidBody* body = currentBody(*owner)) ghost->setIgnoreCollisionCheck(body, true);
     actor.object = std::move(ghost);
-    dynamics_->addCollisionObject(actor.object.get(), kTriggerGroup, kTriggerMask);
+    dynamics_->addCollisionObject(actor.object.get(), kTriggerGroup, owner ? kRidingTriggerMask : kTriggerMask);
     placements_[&collider] = &actor;
 }
 

@@ -67,7 +67,7 @@ TEST_P(EveryCourse, TheAutopilotFinishesItWithoutACrash) {
     // The finish, not a crash, decided it: the complete sequence runs and the fail panel never shows.
     frames(120);
     EXPECT_FALSE(world().find("levelFail"));
-    EXPECT_FALSE(obstacles::oneTime);
+    EXPECT_FALSE(manager->run().crashReported());
     EXPECT_TRUE(crashes.empty()) << crashes.front();
 
     // Every checkpoint was passed: the revive point is the last one's.

@@ -51,6 +51,27 @@ TEST_F(PhysicsTest, BoxDroppedOnATriggerEntersOnceOnBothSidesWithTheirTags) {
     EXPECT_NEAR(truck.transform().position().y, 0.5f, 0.05f) << "it rests on the ground, through the trigger";
 }
 
+// A trigger that rides on a body (a wheel's contact volume) meets static colliders as the body does; a
+// free trigger still never pairs with them.
+TEST_F(PhysicsTest, ATriggerRidingOnABodyEntersStaticColliders) {
+    listen(ground());
+    engine::GameObject& truck = truckLike(world(), {0, 3, 0});
+    engine::GameObject& wheel = world().createObject("wheel", truck.findDescendant("chassis"));
+    wheel.setTag("Player");
+    wheel.transform().setLocalPosition({0, -0.5f, 0});
+    auto& volume = wheel.addComponent<engine::SphereCollider>();
+    volume.setRadius(0.3f);
+    volume.setTrigger(true);
+    listen(wheel);
+    listen(triggerVolume(world(), "free", {8, 0.5f, 0}, {2, 2, 2}));
+
+    seconds(3);
+    EXPECT_EQ(count("wheel trigger Ground"), 1);
+    EXPECT_EQ(count("ground trigger Player"), 1) << "the static side hears the riding trigger";
+    EXPECT_EQ(count("free trigger Ground"), 0);
+    EXPECT_EQ(count("wheel trigger Player"), 0) << "never with its own body";
+}
+
 TEST_F(PhysicsTest, ContactWithAStaticColliderEntersOncePerContactStart) {
     engine::GameObject& g = ground();
     listen(g);

@@ -61,7 +61,7 @@ TEST_F(DrivingTest, ACrashFailsOnceAfterTheBlinkAndOffersTheRevive) {
     ASSERT_TRUE(shown("levelFail"));
     EXPECT_TRUE(shown("ReviveButton"));
     EXPECT_FALSE(truck->controlEnabled());
-    EXPECT_TRUE(obstacles::oneTime);
+    EXPECT_TRUE(manager->run().crashReported());
     seconds(3);
     EXPECT_EQ(count(events(eng()), "LevelProgression Failed Level3"), 1);
     EXPECT_EQ(eng().prefs().getInt("Coins"), 0);
@@ -117,6 +117,14 @@ TEST_F(DrivingTest, ReviveReturnsToTheLastCheckpointAndTheLevelCanStillEnd) {
     // The revive keeps the checkpoint's heading.
     const engine::Quat facing = world().find("checkpoint 3 point")->transform().rotation();
     EXPECT_GT(std::abs(glm::dot(truck->transform().rotation(), facing)), 0.999f);
+
+    // The obstacle that was hit blinks on, but the revive holds: standing still, no new failure.
+    seconds(5);
+    EXPECT_FALSE(shown("levelFail"));
+    EXPECT_TRUE(truck->controlEnabled());
+    EXPECT_EQ(count(events(eng()), "LevelProgression Failed Level5"), 1);
+    EXPECT_FALSE(manager->finished());
+    EXPECT_LT(glm::length(body->velocity()), 0.3f) << "at rest on the road";
 
     // With the way cleared, the run can still end: the finish completes it.
     world().destroy(*world().find("obstacle"));

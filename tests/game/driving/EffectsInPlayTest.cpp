@@ -86,7 +86,7 @@ TEST_F(EffectsInPlayTest, ACrashThrowsSparksFromThePointOfContactBackOffTheObsta
 TEST_F(EffectsInPlayTest, OnceTheFailureIsReportedAContactThrowsNoSparks) {
     hitWall({0, 1, 119.5f}, {0, 0, 1});
     seconds(2);
-    ASSERT_TRUE(obstacles::oneTime);
+    ASSERT_TRUE(manager->run().crashReported());
     ASSERT_EQ(sparkSystem->particleCount(), 0u);
     hitWall({0, 1, 119.5f}, {0, 0, 1});
     frames(1);

@@ -51,7 +51,7 @@ TEST_F(ObstacleTest, TwoHitsWithinTheFirstSecondBlinkBothAndFailOnce) {
     EXPECT_EQ(failures(), 1) << "the first blink cycle reports the failure";
     seconds(3);
     EXPECT_EQ(failures(), 1);
-    EXPECT_TRUE(obstacles::oneTime);
+    EXPECT_TRUE(manager->run().crashReported());
     touch("first", "Player");
     EXPECT_EQ(failures(), 1) << "no obstacle reacts once the failure is reported";
 }

@@ -1,0 +1,32 @@
+#include "driving/LevelRun.h"
+
+#include "engine/Engine.h"
+#include "profile/PrefKeys.h"
+
+LevelRun::LevelRun(int32_t levelNo) : levelNo_(levelNo), courseKind_(::courseKind(levelNo)) {}
+
+LevelRun LevelRun::fromSavedState() { return LevelRun(engine::Prefs::getInt(PrefKeys::LevelNo)); }
+
+int32_t LevelRun::handBuiltCourse() const { return courseKind_ == CourseKind::HandBuilt ? courseLevel(levelNo_) : 0; }
+
+bool LevelRun::decide(Outcome outcome, double gameTime) {
+    if (decided() || outcome == Outcome::None) return false;
+    outcome_ = outcome;
+    decidedAt_ = gameTime;
+    return true;
+}
+
+void LevelRun::revive() {
+    if (outcome_ == Outcome::Completed) return;
+    outcome_ = Outcome::None;
+    decidedAt_ = 0.0;
+    crashReported_ = false;
+    resultShown_ = false;
+    ++attempt_;
+}
+
+bool LevelRun::takeCompletionReward() {
+    if (outcome_ != Outcome::Completed || rewarded_) return false;
+    rewarded_ = true;
+    return true;
+}
