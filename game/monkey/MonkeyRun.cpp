@@ -168,8 +168,7 @@ private:
         if (!truck || !manager || manager->finished() || path.empty()) return frames(0.5);
         auto* pilot = truck->getComponent<vehicle::Autopilot>();
         if (!pilot) pilot = &truck->gameObject().addComponent<vehicle::Autopilot>();
-        path.insert(path.begin(), {truck->transform().position(), path.front().speed});
-        pilot->engage(std::move(path));
+        pilot->engageFrom(std::move(path), truck->transform().position(), truck->transform().forward());
         const engine::Ref<vehicle::Autopilot> still(pilot);
         frames(uniform(2.0, 40.0));
         if (still) still->disengage();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "VehicleController.h"
 #include "engine/Transform.h"
@@ -11,6 +12,8 @@ namespace vehicle {
 namespace {
 constexpr float kArrivalRadius = 3.0f;
 constexpr float kWheelBase = 2.9f;
+// How far from the path a truck may stand and still count as on it.
+constexpr float kJoinDistance = 4.0f;
 
 engine::Vec2 flat(const engine::Vec3& v) { return {v.x, v.z}; }
 
@@ -32,6 +35,31 @@ void Autopilot::engage(std::vector<GuidePoint> path) {
     stretch_ = 0;
     arrived_ = path_.size() < 2;
     engaged_ = !arrived_;
+}
+
+void Autopilot::engageFrom(std::vector<GuidePoint> path, const engine::Vec3& position, const engine::Vec3& forward) {
+    engage(std::move(path));
+    if (path_.empty()) return;
+    // The nearest stretch under the truck that runs the way it faces. A truck that stands on no
+    // stretch (before the start) heads for the path's first point.
+    const engine::Vec2 here = flat(position);
+    const engine::Vec2 facing = flat(forward);
+    size_t joinAfter = 0;
+    bool onPath = false;
+    float nearest = kJoinDistance;
+    for (size_t i = 0; i + 1 < path_.size(); ++i) {
+        const engine::Vec2 a = flat(path_[i].position), b = flat(path_[i + 1].position);
+        float distance = 0.0f;
+        project(a, b, here, distance);
+        if (distance < nearest && glm::dot(b - a, facing) > 0.0f) {
+            nearest = distance;
+            joinAfter = i + 1;
+            onPath = true;
+        }
+    }
+    std::vector<GuidePoint> joined{{position, path_[onPath ? joinAfter - 1 : 0].speed}};
+    joined.insert(joined.end(), path_.begin() + static_cast<std::ptrdiff_t>(joinAfter), path_.end());
+    engage(std::move(joined));
 }
 
 DriverInput Autopilot::drive(const VehicleController& truck) {

@@ -21,6 +21,9 @@ struct GuidePoint {
 class Autopilot : public engine::Behaviour<Autopilot> {
 public:
     void engage(std::vector<GuidePoint> path);
+    // Joins the path where a truck at `position`, facing `forward`, stands on it (after a revive, the
+    // stretch it was put back on, not the course's start) and drives on from there.
+    void engageFrom(std::vector<GuidePoint> path, const engine::Vec3& position, const engine::Vec3& forward);
     void disengage() { engaged_ = false; }
     bool engaged() const { return engaged_; }
     // Within reach of the last point.

@@ -139,12 +139,15 @@ void printControls(Engine& engine) {
 
 }  // namespace
 
+std::optional<std::string> tapControl(ScriptContext& context, const std::string& name) {
+    TapTarget target;
+    if (auto why = findTapTarget(context.engine(), name, false, target)) return why;
+    return tapNow(context, target, name);
+}
+
 void addUiScriptCommands(ScriptRunner& runner) {
     runner.addCommand({"tap", 1, 1, "tap NAME", notEmpty, [](const ScriptLine& line, ScriptContext& context) {
-                           const std::string& name = line.args[0].text;
-                           TapTarget target;
-                           if (auto why = findTapTarget(context.engine(), name, false, target)) return why;
-                           return tapNow(context, target, name);
+                           return tapControl(context, line.args[0].text);
                        }});
     runner.addCommand({"toggle", 1, 1, "toggle NAME", notEmpty,
                        [](const ScriptLine& line, ScriptContext& context) -> ScriptResult {

@@ -12,10 +12,18 @@
 //   dump-scene FILE           writes the live scene as JSON lines (see SceneDump.h)
 // tap and toggle need an InputSystem and a ui::UiSystem on the engine the script runs.
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
+class ScriptContext;
 class ScriptRunner;
 
 void addUiScriptCommands(ScriptRunner& runner);
+
+// What `tap NAME` does, for commands that work the UI on their way: nullopt once the press reached the
+// control, else why not.
+std::optional<std::string> tapControl(ScriptContext& context, const std::string& name);
 
 }  // namespace engine
