@@ -126,19 +126,6 @@ void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle&
     }
 }
 
-void buildWater(engine::World& world, GameObject& root, const CourseGap& g, int number) {
-    GameObject& object = world.createObject("Water " + std::to_string(number), &root);
-    place(object, g.start + headingForward(g.heading) * (g.length / 2) + Vec3(0, 0.1f, 0), g.heading);
-    const Vec3 size(g.width, 0.2f, g.length);
-    MeshKit s;
-    s.box({0, 0, 0}, size, engine::Quat(1, 0, 0, 0), pal::kWater);
-    engine::Material material;
-    material.emissive = {0.02f, 0.08f, 0.15f};
-    object.addComponent<engine::MeshRenderer>(s.share(), material).material();
-    object.addComponent<engine::BoxCollider>().setSize(size);
-    makeHazard(object);
-}
-
 void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, int number) {
     GameObject& plank = world.createObject("Seesaw " + std::to_string(number), &root);
     place(plank, w.pivot + Vec3(0, kSurfaceLift, 0), w.heading);
@@ -241,7 +228,7 @@ GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, 
     if (course.hasFinish) buildFinish(world, root, course.finish);
     for (size_t i = 0; i < course.obstacles.size(); ++i)
         buildObstacle(world, root, course.obstacles[i], static_cast<int>(i + 1));
-    for (size_t i = 0; i < course.gaps.size(); ++i) buildWater(world, root, course.gaps[i], static_cast<int>(i + 1));
+    // A gap is open water between roads: the driving scene's sea lies under it and ends the run.
     for (size_t i = 0; i < course.seesaws.size(); ++i) buildSeesaw(world, root, course.seesaws[i], static_cast<int>(i + 1));
     for (size_t i = 0; i < course.loads.size(); ++i) buildLoad(world, root, course.loads[i], static_cast<int>(i + 1));
 

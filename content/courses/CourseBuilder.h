@@ -6,7 +6,7 @@
 //     Scenery                 every static piece as one mesh and one triangle-mesh collider
 //     Checkpoint N            trigger + reviveTriggerPoint; first child = its revive point
 //     Finish line             trigger + FinishLine (the arch is scenery)
-//     Obstacle N / Water N    solid hazards with `obstacles`, animated ones with an Animator
+//     Obstacle N              solid hazards with `obstacles`, animated ones with an Animator
 //     Seesaw N                a kinematic plank with Seesaw
 //     Load N                  a crate on the truck's bed (`obstacles` with isLoadedObs)
 

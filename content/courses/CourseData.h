@@ -1,7 +1,8 @@
 #pragma once
 // A hand-built course as its file describes it, in the course's own frame: the truck starts at the
-// origin heading +Z on flat ground at y = 0, headings are degrees about Y (a positive heading turns +Z
-// toward +X), lengths in metres. Every piece keeps the line it came from, for the validator's reports.
+// origin heading +Z at y = 0, above the sea (CourseFrame.h), headings are degrees about Y (a positive
+// heading turns +Z toward +X), lengths in metres. Every piece keeps the line it came from, for the
+// validator's reports.
 
 #include <string>
 #include <vector>
@@ -35,9 +36,9 @@ struct CourseBlock {
     int line = 0;
 };
 
-// A pit of water between raised roads: touching it ends the run, like an obstacle.
+// Open water between roads: nothing is built there, and the sea under it ends the run.
 struct CourseGap {
-    engine::Vec3 start{0.0f};  // y is ignored: the water lies on the ground
+    engine::Vec3 start{0.0f};  // y is ignored: the water is the sea
     float heading = 0.0f;
     float length = 0.0f;
     float width = 0.0f;

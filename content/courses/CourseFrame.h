@@ -1,12 +1,18 @@
 #pragma once
 // The course's flat frame: headings in degrees about Y, where heading 0 runs along +Z and a positive
-// heading turns +Z toward +X (the engine's convention).
+// heading turns +Z toward +X (the engine's convention), and the sea the courses stand in.
 
 #include <cmath>
 
 #include "engine/MathTypes.h"
 
 namespace content {
+
+// Every course stands in the sea, posed with its frame's y = 0 at the world's. The surface lies below the
+// lowest road (roads at y = 0 exist); whatever stands at that level reaches down to the sea bed, so
+// nothing floats. Leaving the course means falling into the water, which ends the run.
+inline constexpr float kSeaLevel = -1.2f;
+inline constexpr float kSeaBed = -4.0f;
 
 inline engine::Vec3 headingForward(float heading) {
     const float r = glm::radians(heading);

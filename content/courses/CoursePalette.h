@@ -20,7 +20,8 @@ inline constexpr engine::Vec4 kWoodDark{0.58f, 0.38f, 0.20f, 1.0f};
 inline constexpr engine::Vec4 kSteel{0.36f, 0.38f, 0.44f, 1.0f};
 inline constexpr engine::Vec4 kHazardYellow{1.0f, 0.84f, 0.0f, 1.0f};
 inline constexpr engine::Vec4 kHazardBlack{0.12f, 0.12f, 0.14f, 1.0f};
-inline constexpr engine::Vec4 kWater{0.20f, 0.55f, 0.95f, 1.0f};
+// The sea round every course: deep blue-green.
+inline constexpr engine::Vec4 kWater{0.06f, 0.30f, 0.40f, 1.0f};
 inline constexpr engine::Vec4 kCheckpointBlue{0.15f, 0.55f, 1.0f, 1.0f};
 inline constexpr engine::Vec4 kFinishBlack{0.10f, 0.10f, 0.12f, 1.0f};
 inline constexpr engine::Vec4 kFinishWhite{0.98f, 0.98f, 0.98f, 1.0f};

@@ -17,11 +17,21 @@ namespace pal = palette;
 
 constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 
+// A block standing lower than this stands at ground level and reaches down to the sea bed; a higher one
+// stands on a raised road.
+constexpr float kGroundLevel = 0.2f;
+
 Vec4 darker(const Vec4& c, float share) { return {c.r * share, c.g * share, c.b * share, c.a}; }
 
 // A point of a strip's frame: `along` its heading, `across` to its right, at height `y`.
 Vec3 onStrip(const Vec3& start, float heading, float along, float across, float y) {
     return Vec3(start.x, y, start.z) + headingForward(heading) * along + headingRight(heading) * across;
+}
+
+// A column from the sea bed up to `top`, centred on `at` in the horizontal, size.x across and size.z along
+// `q` (size.y is ignored).
+void footing(MeshKit& s, const Vec3& at, const Vec3& size, float top, const Quat& q, const Vec4& colour) {
+    s.box(Vec3(at.x, (top + kSeaBed) / 2, at.z), {size.x, top - kSeaBed, size.z}, q, colour);
 }
 
 // Red and white blocks along both edges of a strip whose top is at `top`.
@@ -40,10 +50,9 @@ void kerbs(MeshKit& s, const Vec3& start, float heading, float length, float wid
 void road(MeshKit& s, const CourseStrip& r) {
     const Quat q = headingRotation(r.heading);
     const float top = r.start.y + kSurfaceLift;
-    s.box(onStrip(r.start, r.heading, r.length / 2, 0, top - 0.05f), {r.width, 0.1f, r.length}, q, pal::kAsphalt);
-    if (top > 0.15f)
-        s.box(onStrip(r.start, r.heading, r.length / 2, 0, (top - 0.1f) / 2), {r.width, top - 0.1f, r.length}, q,
-              pal::kConcrete);
+    const Vec3 middle = onStrip(r.start, r.heading, r.length / 2, 0, top - 0.05f);
+    s.box(middle, {r.width, 0.1f, r.length}, q, pal::kAsphalt);
+    footing(s, middle, {r.width, 0, r.length}, top - 0.1f, q, pal::kConcrete);
     kerbs(s, r.start, r.heading, r.length, r.width, top);
     if (r.width >= 5.0f)
         for (float along = 1.0f; along + 2.0f <= r.length; along += 4.0f)
@@ -55,12 +64,12 @@ void ramp(MeshKit& s, const CourseStrip& r) {
     // A falling ramp is a rising one turned round: its high end at the start.
     const Quat q = headingRotation(r.heading) * (r.rise < 0 ? glm::angleAxis(glm::pi<float>(), kUp) : Quat(1, 0, 0, 0));
     const float low = std::min(r.start.y, r.start.y + r.rise) + kSurfaceLift;
-    if (low > 0.05f)
-        s.box(onStrip(r.start, r.heading, r.length / 2, 0, low / 2), {r.width, low, r.length}, headingRotation(r.heading),
-              pal::kConcrete);
-    if (rise < 0.01f) {
-        s.box(onStrip(r.start, r.heading, r.length / 2, 0, low - 0.05f), {r.width, 0.1f, r.length},
-              headingRotation(r.heading), pal::kRampYellow);
+    const Vec3 middle = onStrip(r.start, r.heading, r.length / 2, 0, low);
+    // A flat ramp is a yellow slab on its base, whose top stays under the slab's so the two never flicker.
+    const bool flat = rise < 0.01f;
+    footing(s, middle, {r.width, 0, r.length}, flat ? low - 0.1f : low, headingRotation(r.heading), pal::kConcrete);
+    if (flat) {
+        s.box(middle - kUp * 0.05f, {r.width, 0.1f, r.length}, headingRotation(r.heading), pal::kRampYellow);
         return;
     }
     s.wedge(onStrip(r.start, r.heading, r.length / 2, 0, low + rise / 2), {r.width, rise, r.length}, q, pal::kRampYellow);
@@ -70,7 +79,7 @@ void ramp(MeshKit& s, const CourseStrip& r) {
                 {0.4f, rise, r.length}, q, pal::kRampOrange);
 }
 
-// Posts under a deck, from the ground to `bottom`, at both edges every few metres.
+// Posts under a deck, from the sea bed to `bottom`, at both edges every few metres.
 void pillars(MeshKit& s, const Vec3& start, float heading, float length, float width, float bottomAtStart,
              float bottomAtEnd, const Vec4& colour) {
     const Quat q = headingRotation(heading);
@@ -78,9 +87,9 @@ void pillars(MeshKit& s, const Vec3& start, float heading, float length, float w
     for (int i = 0; i < count; ++i) {
         const float along = 0.4f + (length - 0.8f) * static_cast<float>(i) / static_cast<float>(count - 1);
         const float bottom = glm::mix(bottomAtStart, bottomAtEnd, along / length);
-        if (bottom < 0.4f) continue;
         for (float side : {-1.0f, 1.0f})
-            s.box(onStrip(start, heading, along, side * (width / 2 - 0.3f), bottom / 2), {0.35f, bottom, 0.35f}, q, colour);
+            footing(s, onStrip(start, heading, along, side * (width / 2 - 0.3f), 0), {0.35f, 0, 0.35f}, bottom, q,
+                    colour);
     }
 }
 
@@ -119,6 +128,11 @@ void plank(MeshKit& s, const CourseStrip& p) {
 void block(MeshKit& s, const CourseBlock& b) {
     const Quat q = headingRotation(b.heading);
     const Vec4 colour = pal::namedColour(b.colour).value_or(pal::kConcrete);
+    // At ground level a concrete plinth carries it up out of the sea.
+    if (b.position.y < kGroundLevel) {
+        const float along = b.kind == CourseBlock::Kind::Wall ? b.size.z / 2 : 0.0f;
+        footing(s, onStrip(b.position, b.heading, along, 0, 0), b.size, b.position.y, q, pal::kConcrete);
+    }
     switch (b.kind) {
         case CourseBlock::Kind::Block: s.box(b.position + kUp * (b.size.y / 2), b.size, q, colour); break;
         case CourseBlock::Kind::Container: {
@@ -154,6 +168,11 @@ void checkpointGate(MeshKit& s, const CourseGate& g) {
     const Quat q = headingRotation(g.heading);
     const float base = g.position.y + kSurfaceLift;
     const float half = g.width / 2 + 0.5f;
+    // The posts stand beside the road, so they reach down to the sea bed on footings of their own, whose
+    // tops stay under the road's surface where a post stands on the road.
+    for (float side : {-1.0f, 1.0f})
+        footing(s, onStrip(g.position, g.heading, 0, side * half, 0), {0.5f, 0, 0.5f}, base - 0.01f, q,
+                pal::kConcrete);
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 4; ++i)
             s.cylinder(onStrip(g.position, g.heading, 0, side * half, base + 0.5f + static_cast<float>(i)), 0.2f, 1.0f, q,
@@ -166,6 +185,9 @@ void finishArch(MeshKit& s, const CourseGate& g) {
     const float base = g.position.y + kSurfaceLift;
     const float width = std::max(g.width, 12.0f);
     const float half = width / 2 + 0.6f;
+    for (float side : {-1.0f, 1.0f})
+        footing(s, onStrip(g.position, g.heading, 0, side * half, 0), {0.8f, 0, 0.8f}, base - 0.01f, q,
+                pal::kConcrete);
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 5; ++i)
             s.box(onStrip(g.position, g.heading, 0, side * half, base + 0.5f + static_cast<float>(i)), {0.6f, 1.0f, 0.6f}, q,
@@ -199,7 +221,7 @@ void hammerFrame(MeshKit& s, const CourseObstacle& o) {
     reach = std::max(reach, 5.5f);
     const float top = o.position.y + 0.3f;
     for (float side : {-1.0f, 1.0f})
-        s.box(onStrip(o.position, o.heading, 0, side * reach, top / 2), {0.4f, top, 0.4f}, q, pal::kSteel);
+        footing(s, onStrip(o.position, o.heading, 0, side * reach, 0), {0.4f, 0, 0.4f}, top, q, pal::kSteel);
     int index = 0;
     for (float across = -reach - 0.2f; across < reach + 0.19f; across += 1.0f, ++index)
         s.box(onStrip(o.position, o.heading, 0, across + 0.5f, top + 0.2f), {1.0f, 0.4f, 0.4f}, q,
@@ -209,8 +231,7 @@ void hammerFrame(MeshKit& s, const CourseObstacle& o) {
 void seesawStand(MeshKit& s, const CourseSeesaw& w) {
     const Quat q = headingRotation(w.heading);
     const float height = w.pivot.y + kSurfaceLift - 0.45f;
-    if (height > 0.05f)
-        s.box(onStrip(w.pivot, w.heading, 0, 0, height / 2), {w.width - 0.4f, height, 0.8f}, q, pal::kSteel);
+    footing(s, onStrip(w.pivot, w.heading, 0, 0, 0), {w.width - 0.4f, 0, 0.8f}, height, q, pal::kSteel);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace content {
 
-// Drivable tops sit this far above their stated height, clear of the ground plane's surface.
+// Drivable tops sit this far above their stated height; the files' guide, revive and obstacle heights
+// are set against it.
 inline constexpr float kSurfaceLift = 0.03f;
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt);

@@ -8,6 +8,8 @@
 #include "MeshKit.h"
 #include "SceneSounds.h"
 #include "audio/Clips.h"
+#include "courses/CourseFrame.h"
+#include "courses/CoursePalette.h"
 #include "driving/CourseTemplates.h"
 #include "driving/DrivingUi.h"
 #include "driving/GameManager.h"
@@ -15,6 +17,7 @@
 #include "driving/LevelGenerator.h"
 #include "driving/TrackPieces.h"
 #include "driving/UIController.h"
+#include "driving/obstacles.h"
 #include "driving/reviveManager.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -35,7 +38,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kGroundSize = 2400.0f;
+// Wide enough that from anywhere on any course the water runs on into the fog.
+constexpr float kSeaSize = 4000.0f;
 
 void buildWorld(engine::World& world) {
     engine::EnvironmentSettings sky;
@@ -47,17 +51,26 @@ void buildWorld(engine::World& world) {
     auto& light = sun.addComponent<engine::DirectionalLight>();
     light.shadowDistance = 80.0f;
 
-    // The ground everywhere: grass, tagged so that a load touching it fails the level.
-    GameObject& ground = world.createObject("Ground");
-    ground.setTag("ground");
-    engine::Mesh grass = engine::Mesh::plane(kGroundSize, kGroundSize, 1);
-    grass.setColor({0.45f, 0.72f, 0.33f, 1.0f});
-    ground.addComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(grass), engine::Material{});
-    auto& floor = ground.addComponent<engine::BoxCollider>();
-    floor.setCenter({0, -0.5f, 0});
-    floor.setSize({kGroundSize, 1, kGroundSize});
+    // The sea under every course: a truck that leaves the road falls in and the run fails as at any
+    // obstacle; tagged "ground", so a load that falls in fails the level too. Solid from its surface to
+    // the sea bed, since the contact is what reports the fall.
+    GameObject& sea = world.createObject("Sea");
+    sea.setTag("ground");
+    sea.transform().setPosition({0, kSeaLevel, 0});
+    auto& water = sea.addComponent<engine::BoxCollider>();
+    water.setCenter({0, (kSeaBed - kSeaLevel) / 2, 0});
+    water.setSize({kSeaSize, kSeaLevel - kSeaBed, kSeaSize});
+    sea.addComponent<obstacles>();
+    // The look sits on a child: an obstacle blinks its own renderer after a crash, and the sea must not.
+    GameObject& surface = world.createObject("Sea surface", &sea);
+    engine::Mesh waves = engine::Mesh::plane(kSeaSize, kSeaSize, 1);
+    waves.setColor(palette::kWater);
+    engine::Material wet;
+    wet.emissive = {0.01f, 0.05f, 0.07f};
+    auto& waterRenderer = surface.addComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(waves), wet);
+    waterRenderer.castShadows = false;
 
-    // Hills on the horizon, far outside every course, so the world does not end at the fog.
+    // Islands on the horizon, far outside every course, so the world does not end at the fog.
     MeshKit hills;
     for (int i = 0; i < 36; ++i) {
         const float angle = glm::radians(i * 10.0f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MeshKit.h"
+#include "courses/CourseFrame.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
 #include "driving/Track.h"
@@ -23,6 +24,7 @@ using engine::Vec3;
 const Vec3 kAsphalt{0.27f, 0.28f, 0.31f};
 const Vec3 kPadColour{0.34f, 0.35f, 0.38f};
 const Vec3 kLine{0.95f, 0.95f, 0.9f};
+const Vec3 kConcrete{0.66f, 0.65f, 0.62f};
 const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
 const Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
 const Vec3 kRampYellow{1.0f, 0.78f, 0.12f};
@@ -32,8 +34,12 @@ const Vec3 kRampStripe{0.12f, 0.12f, 0.14f};
 constexpr float kCruise = 12.0f;
 constexpr float kJumpSpeed = 14.0f;
 constexpr float kCorner = 6.0f;
-// The road's top stands a little above the ground so the two never flicker.
+// The asphalt is a thin layer on a concrete body that reaches down to the sea bed; the body's top is at
+// y = 0, the asphalt's a little above it so the two never flicker.
 constexpr float kRoadTop = 0.04f;
+// The kerbs stand just outside the asphalt, on the body, which is this much wider to carry them.
+constexpr float kKerbWidth = 0.6f;
+constexpr float kBodyWidth = kRoadWidth + 2 * kKerbWidth;
 
 float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -44,18 +50,43 @@ void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
         const float length = glm::length(b - a);
         const float heading = headingOf(d);
         const Vec3 side(d.z, 0, -d.x);
-        kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length}, kAsphalt, {0, heading, 0});
+        // The asphalt runs from pad to pad: laid under a pad too, the two surfaces would flicker from afar.
+        if (length > kPadSize)
+            kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length - kPadSize}, kAsphalt,
+                    {0, heading, 0});
+        kit.box((a + b) * 0.5f + Vec3(0, kSeaBed / 2, 0), {kBodyWidth, -kSeaBed, length}, kConcrete, {0, heading, 0});
         // Centre dashes and red-and-white kerbs along both edges.
         for (float s = kPadSize / 2 + 2; s + 2 < length - kPadSize / 2; s += 8)
             kit.box(a + d * (s + 1.5f) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine, {0, heading, 0});
         int stripe = 0;
         for (float s = kPadSize / 2; s + 2 <= length - kPadSize / 2; s += 2, ++stripe)
             for (float edge : {-1.0f, 1.0f})
-                kit.box(a + d * (s + 1) + side * (edge * (kRoadWidth / 2 + 0.3f)) + Vec3(0, 0.06f, 0), {0.6f, 0.12f, 2},
-                        stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+                kit.box(a + d * (s + 1) + side * (edge * (kRoadWidth + kKerbWidth) / 2) + Vec3(0, 0.06f, 0),
+                        {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
     }
-    for (const Vec3& corner : path)
+    for (const Vec3& corner : path) {
         kit.box(corner + Vec3(0, kRoadTop / 2 + 0.002f, 0), {kPadSize, kRoadTop, kPadSize}, kPadColour);
+        kit.box(corner + Vec3(0, kSeaBed / 2, 0), {kPadSize, -kSeaBed, kPadSize}, kConcrete);
+    }
+}
+
+// A block from the sea bed up to the asphalt's top, `width` across and `length` along `heading`.
+void solidBlock(MeshKit& solid, const Vec3& centre, float width, float length, float heading) {
+    solid.box({centre.x, (kRoadTop + kSeaBed) / 2, centre.z}, {width, kRoadTop - kSeaBed, length}, kConcrete,
+              {0, heading, 0});
+}
+
+// What the truck drives on: the road's stretches and pads as plain blocks, their tops level where a
+// stretch runs onto a pad, without the kerbs and marks that would jolt the wheels. Triangles, not box
+// colliders: the physics meets a ray with a triangle exactly, with a box only to within centimetres,
+// and the truck's wheels are rays.
+void addRoadCollider(engine::GameObject& road, const std::vector<Vec3>& path) {
+    MeshKit solid;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        solidBlock(solid, (path[i] + path[i + 1]) * 0.5f, kBodyWidth, glm::length(path[i + 1] - path[i]),
+                   headingOf(path[i + 1] - path[i]));
+    for (const Vec3& corner : path) solidBlock(solid, corner, kPadSize, kPadSize, 0);
+    road.addComponent<engine::MeshCollider>().setMesh(solid.mesh().positions, solid.mesh().indices);
 }
 
 // A jump ramp on the road: a wedge rising toward the direction of travel, solid.
@@ -128,7 +159,9 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit road;
     sculptRoad(road, layout.path);
-    world.createObject("Road", &piece).addComponent<engine::MeshRenderer>(road.share(), vertexColourMaterial());
+    engine::GameObject& roadObject = world.createObject("Road", &piece);
+    roadObject.addComponent<engine::MeshRenderer>(road.share(), vertexColourMaterial());
+    addRoadCollider(roadObject, layout.path);
     int number = 1;
     for (const PieceFeature& jump : layout.jumps) addRamp(world, piece, layout.path, jump, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);
@@ -146,9 +179,11 @@ engine::GameObject& buildStartPadTemplate(engine::World& world) {
     pad.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
     MeshKit kit;
     kit.box({0, kRoadTop / 2 + 0.003f, 0}, {kPadSize, kRoadTop, kPadSize}, kPadColour);
+    kit.box({0, kSeaBed / 2, 0}, {kPadSize, -kSeaBed, kPadSize}, kConcrete);
     for (int i = 0; i < 8; ++i)
         kit.box({-kPadSize / 2 + 1 + i * 2.0f, kRoadTop + 0.006f, 5.0f}, {1.0f, 0.01f, 0.8f}, kLine);
     pad.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
+    addRoadCollider(pad, {Vec3(0.0f)});
     engine::GameObject& revive = world.createObject(kStartRevivePoint, &pad);
     revive.transform().setLocalPosition({0, 0.7f, 0});
     return pad;

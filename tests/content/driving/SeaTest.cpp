@@ -1,0 +1,172 @@
+// The driving scene, built as the game builds it, stands every course in the sea: straight down from
+// anywhere well off the course is the water, a hazard; straight down from the truck's spawn, the finish
+// and (on an assembled course) every metre of the way between them is solid road.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scenes.h"
+#include "VehicleController.h"
+#include "courses/CourseFrame.h"
+#include "courses/ShippedCourses.h"
+#include "driving/CourseGuidePath.h"
+#include "driving/FinishLine.h"
+#include "driving/GameManager.h"
+#include "driving/obstacles.h"
+#include "engine/Collider.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Physics.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/World.h"
+
+namespace {
+
+using engine::Vec3;
+
+// How far off the course a point must be to be open sea.
+constexpr float kOffCourse = 30.0f;
+
+float distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const engine::Vec2 q(p.x, p.z), u(a.x, a.z), v(b.x, b.z);
+    const engine::Vec2 d = v - u;
+    const float t = glm::dot(d, d) > 0 ? std::clamp(glm::dot(q - u, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+    return glm::length(q - (u + d * t));
+}
+
+class SeaTest : public testing_support::EngineTest {
+protected:
+    SeaTest() : physics(eng()) { content::registerScenes(eng().scenes()); }
+    ~SeaTest() override { engine_.reset(); }
+
+    void open(int levelNo) {
+        eng().prefs().setInt("LevelNo", levelNo);
+        eng().prefs().setInt("Tutorial", 1);
+        eng().scenes().loadNow(1);
+        frames(2);
+    }
+
+    // The first solid thing straight below `from`, the truck looked through.
+    std::optional<engine::RaycastHit> below(Vec3 from) {
+        engine::RaycastHit hit;
+        for (int tries = 0; tries < 8; ++tries) {
+            if (!engine::Physics::raycast(from, {0, -1, 0}, 200.0f, hit)) return std::nullopt;
+            if (!hit.collider->gameObject().getComponentInParent<vehicle::VehicleController>()) return hit;
+            from = hit.point - Vec3(0, 0.01f, 0);
+        }
+        return std::nullopt;
+    }
+
+    // Names what lies below `at`: "Sea", "ramp" (a jump on an assembled road), "road" (solid within
+    // 10 cm of at.y), "solid at Y" or "nothing".
+    std::string whatIsBelow(const Vec3& at) {
+        const auto hit = below(at + Vec3(0, 60, 0));
+        if (!hit) return "nothing";
+        const std::string& name = hit->collider->gameObject().name();
+        if (name == "Sea") return "Sea";
+        if (name.starts_with("Ramp ")) return "ramp";
+        if (std::abs(hit->point.y - at.y) <= 0.1f) return "road";
+        return "solid at " + std::to_string(hit->point.y);
+    }
+
+    engine::PhysicsSystem physics;
+};
+
+TEST_F(SeaTest, TheSeaEndsTheRunAndBlinksNothing) {
+    open(7);
+    engine::GameObject* sea = world().find("Sea");
+    ASSERT_NE(sea, nullptr);
+    EXPECT_EQ(sea->tag(), "ground") << "a load that falls in fails the level";
+    auto* hazard = sea->getComponent<obstacles>();
+    ASSERT_NE(hazard, nullptr) << "touching the sea ends the run";
+    EXPECT_FALSE(hazard->isLoadedObs);
+    // An obstacle blinks its own renderer after a crash: the sea keeps its look on a child.
+    EXPECT_EQ(sea->getComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_FALSE(sea->getComponentsInChildren<engine::MeshRenderer>().empty());
+}
+
+TEST_F(SeaTest, StraightDownIsTheSeaOffTheCourseAndTheRoadOnIt) {
+    // Hand-built courses (level 7 with its water jump, level 30 with containers turned off the axis) and
+    // assembled ones (two pieces; three with the third turned 90 degrees from the second's exit).
+    for (int level : {1, 7, 30, 40, 41, 45, 64, 100}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        open(level);
+        auto* truck = world().findObjectOfType<vehicle::VehicleController>();
+        auto* finish = world().findObjectOfType<FinishLine>();
+        ASSERT_NE(truck, nullptr);
+        ASSERT_NE(finish, nullptr);
+        std::vector<Vec3> way{truck->transform().position()};
+        for (const auto& p : currentGuidePath(world())) way.push_back(p.position);
+        ASSERT_GE(way.size(), 3u);
+
+        // The truck waits on the road, and the finish line lies on it (looked at from under the arch).
+        const Vec3 start = truck->transform().position();
+        EXPECT_EQ(whatIsBelow({start.x, 0, start.z}), "road") << "below the truck's spawn";
+        const auto atFinish = below(finish->transform().position() + Vec3(0, 2, 0));
+        ASSERT_TRUE(atFinish);
+        EXPECT_NE(atFinish->collider->gameObject().name(), "Sea");
+        EXPECT_NEAR(atFinish->point.y, finish->transform().position().y, 0.1f) << "the finish stands on the road";
+
+        // Everywhere well away from the way is open water at the sea level.
+        int offCourse = 0;
+        for (size_t i = 0; i + 1 < way.size(); ++i) {
+            const Vec3 a = way[i], b = way[i + 1];
+            const Vec3 flat(b.x - a.x, 0, b.z - a.z);
+            if (glm::length(flat) < 0.1f) continue;
+            const Vec3 across = glm::normalize(glm::cross(flat, Vec3(0, 1, 0)));
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 p = (a + b) * 0.5f + across * (side * kOffCourse);
+                float nearest = 1e9f;
+                for (size_t j = 0; j + 1 < way.size(); ++j)
+                    nearest = std::min(nearest, distanceToSegment(p, way[j], way[j + 1]));
+                if (nearest < kOffCourse - 0.01f) continue;
+                ++offCourse;
+                const auto hit = below(Vec3(p.x, 60, p.z));
+                ASSERT_TRUE(hit) << "nothing below " << p.x << ", " << p.z;
+                EXPECT_EQ(hit->collider->gameObject().name(), "Sea") << "at " << p.x << ", " << p.z;
+                EXPECT_NEAR(hit->point.y, content::kSeaLevel, 0.05f);
+            }
+        }
+        EXPECT_GE(offCourse, 2) << "no point of the sea was tried";
+
+        // An assembled course is solid road all the way, junctions and the start pad included.
+        if (level > content::kShippedCourses)
+            for (size_t i = 0; i + 1 < way.size(); ++i)
+                for (float t = 0; t <= 1.0f; t += 0.05f) {
+                    const Vec3 p = glm::mix(way[i], way[i + 1], t);
+                    const std::string found = whatIsBelow({p.x, 0, p.z});
+                    EXPECT_TRUE(found == "road" || found == "ramp")
+                        << found << " between way points " << i << " and " << i + 1 << " at " << p.x << ", " << p.z;
+                }
+    }
+}
+
+TEST_F(SeaTest, AGapIsOpenWaterBetweenItsRoads) {
+    // Each hand-built course with a gap: straight down halfway along it, to either side of its middle
+    // (where a bridge or planks may cross), is the sea, nothing of the course.
+    for (int level : {7, 8, 14, 22, 40}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string error;
+        const auto course = content::loadShippedCourse(level, error);
+        ASSERT_TRUE(course) << error;
+        ASSERT_FALSE(course->gaps.empty());
+        open(level);
+        auto* manager = world().findObjectOfType<GameManager>();
+        ASSERT_TRUE(manager && manager->course());
+        for (const content::CourseGap& gap : course->gaps) {
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 at = gap.start + content::headingForward(gap.heading) * (gap.length / 2) +
+                                content::headingRight(gap.heading) * (side * 0.35f * gap.width);
+                EXPECT_EQ(whatIsBelow(manager->course()->transform().transformPoint(at)), "Sea")
+                    << "gap on line " << gap.line;
+            }
+        }
+    }
+}
+
+}  // namespace
