@@ -9,6 +9,7 @@
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
+#include "driving/HazardTiming.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -91,6 +92,7 @@ engine::ScriptResult autodrive(engine::ScriptContext& context, double seconds, b
         if (!pilot) pilot = &driven->gameObject().addComponent<vehicle::Autopilot>();
         // From where the truck stands now, along the way (after a revive, from its checkpoint on).
         pilot->engageFrom(currentGuidePath(world), driven->transform().position(), driven->transform().forward());
+        timeHazards(*pilot, world, currentGuidePath(world));
         const double left = deadline - context.engine().clock().realtime();
         const bool stopped =
             left > 0 && context.runUntil([&] { return !level || level->finished() || reviveDue(); }, left);

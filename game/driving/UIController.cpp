@@ -63,8 +63,10 @@ std::span<const engine::NamedRoutine<UIController>> UIController::namedRoutines(
 }
 
 LevelRun* UIController::run() const {
-    auto* manager = gameObject().world().findObjectOfType<GameManager>();
-    return manager ? &manager->run() : nullptr;
+    // Held from the start: while the scene is being left the level controller is no longer found by
+    // type, and a crossed finish must still be settled then.
+    if (!manager_) manager_ = gameObject().world().findObjectOfType<GameManager>();
+    return manager_ ? &manager_->run() : nullptr;
 }
 
 bool UIController::ifDone() const {
@@ -183,6 +185,7 @@ engine::Routine UIController::GiveReward() {
 // ---- start, pause and the ways out
 
 void UIController::start() {
+    run();
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     if (getInt(PrefKeys::Tutorial) != 1) {
         startRoutine("waitForTutorial");

@@ -19,6 +19,7 @@ class UiImage;
 namespace vehicle {
 class MobileControls;
 }
+class GameManager;
 class LevelRun;
 
 class UIController : public engine::Behaviour<UIController> {
@@ -94,6 +95,7 @@ private:
     // Pays the coins and records the progress of a completed run, once per run.
     void settleCompletion();
     LevelRun* run() const;
+    mutable engine::Ref<GameManager> manager_;
     void ShowRewardedVideo() {}
     engine::Routine rewarddelay();
     engine::Routine faildelay();

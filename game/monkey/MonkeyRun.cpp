@@ -11,6 +11,7 @@
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
+#include "driving/HazardTiming.h"
 #include "driving/UIController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -169,6 +170,7 @@ private:
         auto* pilot = truck->getComponent<vehicle::Autopilot>();
         if (!pilot) pilot = &truck->gameObject().addComponent<vehicle::Autopilot>();
         pilot->engageFrom(std::move(path), truck->transform().position(), truck->transform().forward());
+        timeHazards(*pilot, world, currentGuidePath(world));
         const engine::Ref<vehicle::Autopilot> still(pilot);
         frames(uniform(2.0, 40.0));
         if (still) still->disengage();

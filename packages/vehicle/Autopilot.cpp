@@ -111,7 +111,16 @@ DriverInput Autopilot::drive(const VehicleController& truck) {
     // A point behind: pure pursuit's sine vanishes there, so turn fully toward its side.
     if (local.z < 0) input.steer = local.x >= 0 ? 1.0f : -1.0f;
 
-    const float wanted = path_[stretch_].speed;
+    float wanted = path_[stretch_].speed;
+    if (speedLimit) {
+        wanted = std::min(wanted, speedLimit(truck, wanted));
+        // Held back short of a hazard: stand still on the handbrake until the way is clear.
+        if (wanted < 0.5f && std::abs(speed) < 1.0f) {
+            input.throttle = 0.0f;
+            input.handbrake = true;
+            return input;
+        }
+    }
     if (speed < wanted) {
         input.throttle = std::clamp((wanted - speed) * 0.6f, 0.15f, 1.0f);
     } else if (speed > wanted + 1.5f) {

@@ -3,6 +3,7 @@
 // throttle and brake toward each stretch's target speed. Sits on the truck's root next to its
 // VehicleController, which asks it for input while it is engaged and the control switch is on.
 
+#include <functional>
 #include <vector>
 
 #include "DriverInput.h"
@@ -32,6 +33,11 @@ public:
     float lateralError() const { return lateralError_; }
 
     DriverInput drive(const VehicleController& truck);
+
+    // The fastest the way ahead may be taken now, in m/s (a large number when nothing holds the truck
+    // back), given the speed the path asks for: the game's moving hazards, timed as a player times them.
+    // Empty: only the path's own speeds count.
+    std::function<float(const VehicleController&, float pathSpeed)> speedLimit;
 
 private:
     std::vector<GuidePoint> path_;

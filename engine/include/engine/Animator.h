@@ -38,6 +38,10 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
 
+    // The local pose the playing state will give `secondsAhead` of game time from now (the current pose
+    // for 0), so motion can be planned around. False while no state plays.
+    bool localPoseAhead(double secondsAhead, Vec3& position, Quat& rotation) const;
+
     // Takes the object's current local pose as the rest pose the clips move about.
     void captureRestPose();
 

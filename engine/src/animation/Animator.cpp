@@ -71,12 +71,21 @@ void Animator::update() {
     applyPose();
 }
 
-void Animator::applyPose() {
+bool Animator::localPoseAhead(double secondsAhead, Vec3& position, Quat& rotation) const {
     const State* s = find(current_);
-    if (!s) return;
-    const AnimationPose pose = s->clip.sample(seconds_);
-    transform().setLocalPosition(restPosition_ + restRotation_ * pose.translation);
-    transform().setLocalRotation(restRotation_ * pose.rotation);
+    if (!s) return false;
+    const AnimationPose pose = s->clip.sample(seconds_ + secondsAhead * static_cast<double>(speed_));
+    position = restPosition_ + restRotation_ * pose.translation;
+    rotation = restRotation_ * pose.rotation;
+    return true;
+}
+
+void Animator::applyPose() {
+    Vec3 position;
+    Quat rotation;
+    if (!localPoseAhead(0.0, position, rotation)) return;
+    transform().setLocalPosition(position);
+    transform().setLocalRotation(rotation);
 }
 
 }  // namespace engine

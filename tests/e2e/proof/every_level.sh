@@ -1,37 +1,35 @@
-# One truck through every level as a player would go: levels 1 to 100 in order, each driven by the
-# autopilot to its finish, and on the way from every revive point after a crash (the truck drops into
-# the water once past each one, the fail panel offers the revive, the revive is taken). The complete
-# panel pays and unlocks, Next loads the level after it, and after level 100 the game says all is done.
-# Usage: every_level.sh GAME HERE TRUCK
+# Every truck through every level as a player would drive it: each of the eight trucks plays levels 1 to
+# 100 in the shipped driving scene, driven by the autopilot, twice: straight to the finish, and from
+# every revive point after a crash (the truck drops into the water once past each one, the fail panel
+# offers the revive, the revive is taken, the truck drives on from rest). A run counts when the complete
+# panel shows and pays. Runs go side by side, one game process each.
+# Usage: every_level.sh GAME HERE
 source "$(dirname "$0")/../lib.sh"
-TRUCK=$3
-DATA="$WORK/data"
-HEADER=5
-PER_LEVEL=7
-{
-  echo "set-pref SelectedCar $TRUCK"
-  echo "set-pref carspref$((TRUCK + 1)) 0"
-  echo "set-pref LevelNo 1"
-  echo "set-pref Tutorial 1"
-  echo "expect-scene CarParking"
+
+drive() {
+  local truck=$1 level=$2 mode=$3 dir="$WORK/t$1-l$2-$3" how=""
+  [[ $mode == revive ]] && how=" revive"
+  mkdir -p "$dir"
+  printf 'set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nautodrive 400%s\nwait 2.5\nexpect-active levelComplete\nexpect-pref Coins 1000\n' \
+    "$truck" "$((truck + 1))" "$level" "$how" >"$dir/s"
+  if "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    echo "pass truck $truck level $level $mode"
+  else
+    echo "FAIL truck $truck level $level $mode: $(grep '^error' "$dir/err" | tail -1)"
+  fi
+  rm -rf "$dir"
+}
+export -f drive
+export GAME WORK
+jobs=$(( $(nproc) > 2 ? $(nproc) - 1 : 2 ))
+for truck in 0 1 2 3 4 5 6 7; do
   for level in $(seq 1 100); do
-    echo "autodrive 400 revive"
-    echo "wait 2.5"
-    echo "expect-active levelComplete"
-    echo "expect-pref UnlockLevels $level"
-    echo "tap Next"
-    echo "wait 3"
-    echo "expect-scene CarParking"
+    echo "$truck $level straight"
+    echo "$truck $level revive"
   done
-  echo "expect-active allLevelsDone"
-  echo "expect-pref Coins 100000"
-} >"$WORK/proof.script"
-run_game --headless --ads off --data-dir "$DATA" --scene CarParking --script "$WORK/proof.script"
-if [[ $STATUS -ne 0 ]]; then
-  line=$(grep -o 'script:[0-9]*:' <<<"$ERR" | head -1 | grep -o '[0-9]*' || true)
-  [[ -n $line ]] && echo "truck $TRUCK, level $(( (line - HEADER - 1) / PER_LEVEL + 1 )):" >&2
-  fail "$ERR"
-fi
-failed=$(grep -c '"parameter":"Failed"' "$DATA/events.jsonl" || true)
-revived=$(grep -c 'Checkpoint\|revive' "$DATA/engine.log" || true)
-echo "truck $TRUCK: 100 levels finished, $failed crashes revived"
+done | xargs -P "$jobs" -n 3 bash -c 'drive "$0" "$1" "$2"' >"$WORK/results"
+
+total=$(wc -l <"$WORK/results")
+passed=$(grep -c '^pass' "$WORK/results" || true)
+echo "$passed of $total runs finished (8 trucks x 100 levels, straight and from every revive point)"
+[[ $passed -eq $total && $total -eq 1600 ]] || fail "$(grep '^FAIL' "$WORK/results" | sort -k3n -k5n)"

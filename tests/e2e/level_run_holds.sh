@@ -1,0 +1,85 @@
+# A level run holds in real play: a crash and a revive that lasts, the water ending a run, no level
+# left undecided by holding the gas, and a crossed finish kept however the scene is left.
+source "$(dirname "$0")/lib.sh"
+
+events() { grep -c "\"parameter\":\"$2\"" "$1/events.jsonl" || true; }
+
+# Crash into the barrels, revive, stand still for 5 s: no second failure; then the finish counts.
+cat >"$WORK/revive.script" <<'SCRIPT'
+set-pref LevelNo 6
+set-pref Tutorial 1
+hold gas 4
+hold right 1.5
+wait 4
+expect-active levelFail
+tap Revive
+expect-inactive levelFail
+wait 5
+expect-inactive levelFail
+expect-active controlsPanel
+autodrive 120
+wait 2.5
+expect-active levelComplete
+expect-inactive levelFail
+expect-pref Coins 1000
+expect-pref UnlockLevels 6
+SCRIPT
+run_game --headless --ads off --data-dir "$WORK/revive" --scene CarParking --script "$WORK/revive.script"
+expect_status 0
+[[ $(events "$WORK/revive" Failed) -eq 1 ]] || fail "the revive did not hold: $(events "$WORK/revive" Failed) failures"
+[[ $(events "$WORK/revive" Completed) -eq 1 ]] || fail "the finish after the revive was not counted"
+
+# Off the road into the water: the run fails, the truck resting on its wheels in it.
+cat >"$WORK/water.script" <<'SCRIPT'
+set-pref LevelNo 2
+set-pref Tutorial 1
+hold gas 3
+hold left 2.5
+hold gas 2
+wait 4
+expect-active levelFail
+expect-active Revive
+SCRIPT
+run_game --headless --ads off --data-dir "$WORK/water" --scene CarParking --script "$WORK/water.script"
+expect_status 0
+[[ $(events "$WORK/water" Failed) -eq 1 ]] || fail "the water did not end the run"
+
+# A crossed finish is the player's however the scene is left in the end wait: the menu, a restart,
+# or quitting the game. Paid once.
+for way in menu restart quit; do
+  case $way in
+    menu) leave=$'tap PauseButton\nwait 1\ntap MainMenu\nwait 4\nexpect-scene "Garage Car New"' ;;
+    restart) leave=$'tap PauseButton\nwait 1\ntap Restart\nwait 4\nexpect-scene CarParking' ;;
+    quit) leave='quit' ;;
+  esac
+  cat >"$WORK/$way.script" <<SCRIPT
+set-pref LevelNo 7
+set-pref UnlockLevels 6
+set-pref Tutorial 1
+autodrive 120
+expect-inactive levelComplete
+$leave
+SCRIPT
+  run_game --headless --ads off --data-dir "$WORK/$way" --scene CarParking --script "$WORK/$way.script"
+  expect_status 0
+  run_game prefs "$WORK/$way"
+  grep -qx 'Coins=1000' <<<"$OUT" || fail "$way in the end wait: coins not paid once: $OUT"
+  grep -qx 'UnlockLevels=7' <<<"$OUT" || fail "$way in the end wait: progress not recorded: $OUT"
+done
+
+# Holding the gas alone decides every level's run within 45 s: nobody drives on for ever.
+undecided=()
+for level in $(seq 1 100); do
+  printf 'set-pref LevelNo %s\nset-pref Tutorial 1\nhold gas 45\n' "$level" >"$WORK/gas$level.script"
+done
+decide() {
+  local level=$1 dir="$WORK/gas-$1"
+  "$GAME" --headless --ads off --data-dir "$dir" --scene CarParking --script "$WORK/gas$level.script" >/dev/null 2>&1 || {
+    echo "$level(status)"; return; }
+  grep -q '"parameter":"\(Failed\|Completed\)"' "$dir/events.jsonl" || echo "$level"
+}
+export -f decide
+export GAME WORK
+mapfile -t undecided < <(seq 1 100 | xargs -P 4 -I{} bash -c 'decide {}')
+[[ ${#undecided[@]} -eq 0 ]] || fail "undecided after 45 s of gas: levels ${undecided[*]}"
+echo ok
