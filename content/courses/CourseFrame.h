@@ -13,6 +13,10 @@ namespace content {
 // nothing floats. Leaving the course means falling into the water, which ends the run.
 inline constexpr float kSeaLevel = -1.2f;
 inline constexpr float kSeaBed = -4.0f;
+// The water's solid floor for physics lies this far under its surface: a truck that falls in sinks to
+// about its bed before it rests (it does not stand on the water), and its wheels touch that floor at
+// once, which ends the run.
+inline constexpr float kSinkDepth = 0.9f;
 
 inline engine::Vec3 headingForward(float heading) {
     const float r = glm::radians(heading);

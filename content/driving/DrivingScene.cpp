@@ -11,6 +11,7 @@
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
 #include "driving/CourseTemplates.h"
+#include "effects/GameEffects.h"
 #include "driving/DrivingUi.h"
 #include "driving/GameManager.h"
 #include "driving/InputManager.h"
@@ -58,9 +59,10 @@ void buildWorld(engine::World& world) {
     sea.setTag("ground");
     sea.transform().setPosition({0, kSeaLevel, 0});
     auto& water = sea.addComponent<engine::BoxCollider>();
-    water.setCenter({0, (kSeaBed - kSeaLevel) / 2, 0});
-    water.setSize({kSeaSize, kSeaLevel - kSeaBed, kSeaSize});
+    water.setCenter({0, (kSeaBed - kSeaLevel - kSinkDepth) / 2, 0});
+    water.setSize({kSeaSize, kSeaLevel - kSinkDepth - kSeaBed, kSeaSize});
     sea.addComponent<obstacles>();
+    addWaterSplash(sea, kSeaLevel);
     // The look sits on a child: an obstacle blinks its own renderer after a crash, and the sea must not.
     GameObject& surface = world.createObject("Sea surface", &sea);
     engine::Mesh waves = engine::Mesh::plane(kSeaSize, kSeaSize, 1);

@@ -480,7 +480,7 @@ constexpr EffectPreset kPresets[] = {
     {kConfettiEffect, buildConfetti},
     {"Rain [loop]", buildRain},
     {"Snow [loop]", buildSnow},
-    {"Water Splash [loop]", buildWaterSplash},
+    {kWaterSplashEffect, buildWaterSplash},
     {"Magic Swirl [loop]", buildMagicSwirl},
     {"[Night] Fireworks", buildFireworks},
 };

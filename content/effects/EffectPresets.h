@@ -30,6 +30,7 @@ engine::GameObject* buildEffect(engine::World& world, std::string_view name, eng
 
 inline constexpr std::string_view kSparksEffect = "Sparks";
 inline constexpr std::string_view kConfettiEffect = "Confetti";
+inline constexpr std::string_view kWaterSplashEffect = "Water Splash [loop]";
 
 // The dust one wheel throws up, in world space, emitting nothing until its rate is raised.
 engine::ParticleSettings wheelDustSettings();

@@ -2,6 +2,7 @@
 
 #include "driving/CrashSparks.h"
 #include "driving/FinishConfetti.h"
+#include "driving/WaterSplash.h"
 #include "driving/WheelDust.h"
 #include "effects/EffectPresets.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,16 @@ void addWheelDust(engine::World& world, engine::GameObject& truckRoot, const Tru
 void addCrashSparks(engine::World& world, engine::GameObject& truckRoot) {
     engine::GameObject* sparks = buildEffect(world, kSparksEffect, &truckRoot);
     sparks->addComponent<CrashSparks>();
+}
+
+void addWaterSplash(engine::GameObject& water, float surface) {
+    engine::GameObject* splash = buildEffect(water.world(), kWaterSplashEffect, &water);
+    // The preview's splash repeats; here it bursts once for each fall.
+    for (engine::ParticleSystem* system : splash->getComponentsInChildren<engine::ParticleSystem>())
+        system->settings().looping = false;
+    auto& player = water.addComponent<WaterSplash>();
+    player.effect = splash;
+    player.surface = surface;
 }
 
 void addFinishConfetti(engine::GameObject& finish, float width) {

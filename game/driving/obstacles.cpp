@@ -3,6 +3,7 @@
 #include "VehicleController.h"
 #include "driving/CrashSparks.h"
 #include "driving/GameManager.h"
+#include "driving/WaterSplash.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -68,7 +69,8 @@ void obstacles::crash(vehicle::VehicleController* truck, const engine::ContactEv
     blink_ = startRoutine("waitForCollision");
     blinkAttempt_ = crashAttempt_;
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->carImpactSound();
-    if (truck)
+    // Water splashes (its own component) instead of sparking.
+    if (truck && !getComponent<WaterSplash>())
         if (auto* sparks = truck->gameObject().getComponentInChildren<CrashSparks>()) {
             // The normal points from the other party toward this obstacle: sparks fly off the obstacle
             // toward the truck, or off the ground that a load struck.

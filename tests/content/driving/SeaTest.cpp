@@ -129,7 +129,7 @@ TEST_F(SeaTest, StraightDownIsTheSeaOffTheCourseAndTheRoadOnIt) {
                 const auto hit = below(Vec3(p.x, 60, p.z));
                 ASSERT_TRUE(hit) << "nothing below " << p.x << ", " << p.z;
                 EXPECT_EQ(hit->collider->gameObject().name(), "Sea") << "at " << p.x << ", " << p.z;
-                EXPECT_NEAR(hit->point.y, content::kSeaLevel, 0.05f);
+                EXPECT_NEAR(hit->point.y, content::kSeaLevel - content::kSinkDepth, 0.05f) << "the floor a truck sinks to";
             }
         }
         EXPECT_GE(offCourse, 2) << "no point of the sea was tried";
