@@ -169,4 +169,31 @@ TEST_F(SeaTest, AGapIsOpenWaterBetweenItsRoads) {
     }
 }
 
+TEST_F(SeaTest, ATruckThatFallsInIsCaughtWithinHalfASecond) {
+    // Every truck: set down in open water beside level 2, on its wheels, from just above the surface.
+    for (int truckIndex = 0; truckIndex < 8; ++truckIndex) {
+        SCOPED_TRACE("truck " + std::to_string(truckIndex));
+        eng().prefs().setInt("SelectedCar", truckIndex);
+        open(2);
+        auto* truck = world().findObjectOfType<vehicle::VehicleController>();
+        ASSERT_NE(truck, nullptr);
+        const Vec3 spawn = truck->transform().position();
+        truck->transform().setPosition({spawn.x, content::kSeaLevel + 1.5f, spawn.z + 60.0f});
+        ASSERT_EQ(whatIsBelow({spawn.x, 0, spawn.z + 60.0f}), "Sea");
+        double inWater = -1.0;
+        const double started = eng().clock().time();
+        while (truck->controlEnabled() && eng().clock().time() - started < 5.0) {
+            frames(1);
+            // The tyres' bottom below the surface: the truck is in the water.
+            const float tyres = truck->transform().position().y - truck->tuning().wheelRadius;
+            if (inWater < 0 && tyres <= content::kSeaLevel) inWater = eng().clock().time();
+        }
+        ASSERT_GE(inWater, 0.0) << "the truck never reached the water";
+        EXPECT_FALSE(truck->controlEnabled()) << "the water did not catch the truck";
+        EXPECT_LE(eng().clock().time() - inWater, 0.5);
+        frames(90);
+        EXPECT_TRUE(world().findObjectOfType<GameManager>()->finished()) << "the crash is reported a second later";
+    }
+}
+
 }  // namespace

@@ -56,6 +56,35 @@ TEST_F(ObstacleTest, TwoHitsWithinTheFirstSecondBlinkBothAndFailOnce) {
     EXPECT_EQ(failures(), 1) << "no obstacle reacts once the failure is reported";
 }
 
+// After a revive the hazard that was hit blinks on, but only a new contact fails the run again.
+TEST_F(ObstacleTest, ARevivedRunFailsOnlyOnANewContact) {
+    touch("first", "Player");
+    seconds(3.5);
+    ASSERT_EQ(failures(), 1);
+    ASSERT_TRUE(shown("levelFail"));
+    auto* revive = world().findObjectOfType<reviveManager>();
+    ASSERT_NE(revive, nullptr);
+    engine::GameObject& point = world().createObject("revive point");
+    point.transform().setPosition(truck->transform().position());
+    revive->car = &truck->gameObject();
+    revive->revivePosition = &point;
+    ui->Revive();
+    EXPECT_FALSE(manager->finished());
+    seconds(5);
+    EXPECT_EQ(failures(), 1) << "the old blink decided the revived run";
+    EXPECT_FALSE(shown("levelFail"));
+    EXPECT_TRUE(truck->controlEnabled());
+
+    touch("first", "Player");
+    EXPECT_FALSE(truck->controlEnabled());
+    seconds(0.9);
+    EXPECT_EQ(failures(), 1) << "a new contact reports a second after it, as the first did";
+    seconds(0.2);
+    EXPECT_EQ(failures(), 2);
+    seconds(2.5);
+    EXPECT_TRUE(shown("levelFail"));
+}
+
 TEST_F(ObstacleTest, ItKeepsBlinkingEveryHalfSecond) {
     touch("first", "Player");
     std::vector<bool> states;
