@@ -32,7 +32,6 @@ void GameManager::awake() {
     else if (!hasRun_)
         beginRun(LevelRun::fromSavedState());
     levelNo = run_.levelNo();
-    activeCar = engine::Prefs::getInt(PrefKeys::SelectedCar);
     engine::World& world = gameObject().world();
     const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
     if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);

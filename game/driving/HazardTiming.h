@@ -41,9 +41,7 @@ private:
         // the way in only loses the window. Cleared once the hazard is behind, or far ahead again.
         bool committed = false;
     };
-    // Whether the truck, going on from `position` along `forward` at `speed`, driven toward `cruise`
-    // with the engine's pull `acceleration` (m/s2 at full throttle from rest), would touch the hazard
-    // within the look-ahead.
+    // What of the truck a hazard can touch, in its own frame.
     struct TruckSize {
         float halfLength = 0.0f;
         float halfWidth = 0.0f;
@@ -65,9 +63,12 @@ private:
     // Where the truck is and faces `metres` on along its way.
     Pose along(const Way& way, float metres) const;
     static TruckSize sizeOf(const vehicle::VehicleController& truck);
+    // Whether the truck, going on along its way at `speed`, driven toward `cruise` with the engine's
+    // pull `acceleration` (m/s2 at full throttle from rest), would touch the hazard within the look-ahead.
     bool meets(const Hazard& hazard, const TruckSize& size, const Way& way, float speed, float acceleration,
                float cruise, float topSpeed) const;
-    // The hazard's collider centre in the world `ahead` seconds from now.
+    // The hazard's collider centre and its turn in the world `ahead` seconds from now; false once it
+    // no longer moves (stopped by a crash).
     bool centreAhead(const Hazard& hazard, double ahead, engine::Vec3& centre, engine::Quat& rotation) const;
 
     std::vector<Hazard> hazards_;

@@ -75,8 +75,8 @@ bool UIController::ifDone() const {
 }
 
 int UIController::levelNo() const {
-    const auto* manager = gameObject().world().findObjectOfType<GameManager>();
-    return manager ? manager->levelNo : 0;
+    const LevelRun* level = run();
+    return level ? level->levelNo() : 0;
 }
 
 void UIController::playClick() {
