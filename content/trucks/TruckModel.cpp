@@ -52,9 +52,16 @@ void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
                        kChrome, {0, 0, 0}, 10);
 }
 
+// The bed's floor plate: its middle and its top.
+constexpr float kBedFloorY = 0.62f;
+constexpr float kBedFloorTop = kBedFloorY + 0.07f;
+
+float tankRadius(const TruckLook& look) { return look.width * 0.38f; }
+float tankCentreY() { return kBedFloorY + 0.55f; }
+
 void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) {
     const float w = look.width;
-    const float floorY = 0.62f;
+    const float floorY = kBedFloorY;
     const float bedZ = rearZ + bedLength / 2;
     s.box({0, floorY, bedZ}, {w * 0.96f, 0.14f, bedLength}, look.accent);
     switch (look.bed) {
@@ -65,13 +72,19 @@ void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) 
             for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.46f, floorY + 0.3f, bedZ}, {0.1f, 0.5f, bedLength}, look.body);
             s.box({0, floorY + 0.3f, rearZ + 0.05f}, {w * 0.96f, 0.5f, 0.1f}, look.body);
             break;
-        case BedShape::Tipper:
-            s.wedge({0, floorY + 0.45f, bedZ}, {w * 0.9f, 0.75f, bedLength}, look.body, {0, 180, 0});
+        case BedShape::Tipper: {
+            // An open tub: tall sides, a tail gate and a front that leans forward over the cab's back.
+            for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.45f, floorY + 0.4f, bedZ}, {0.12f, 0.7f, bedLength}, look.body);
+            s.box({0, floorY + 0.4f, rearZ + 0.06f}, {w * 0.9f, 0.7f, 0.12f}, look.body);
+            s.box({0, floorY + 0.5f, rearZ + bedLength - 0.1f}, {w * 0.9f, 0.9f, 0.16f}, look.body, {-12, 0, 0});
             break;
+        }
         case BedShape::Tanker:
-            s.cylinder({0, floorY + 0.55f, bedZ}, w * 0.38f, bedLength * 0.95f, look.body, {90, 0, 0}, 18);
+            s.cylinder({0, tankCentreY(), bedZ}, tankRadius(look), bedLength * 0.95f, look.body, {90, 0, 0}, 18);
             for (float z : {0.2f, 0.5f, 0.8f})
-                s.box({0, floorY + 0.55f, rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
+                s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
+            // A rack along the top of the tank, where a load is strapped.
+            s.box({0, tankCentreY() + tankRadius(look) + 0.03f, bedZ}, {w * 0.55f, 0.06f, bedLength * 0.8f}, kChrome);
             break;
         case BedShape::Rails:
             for (float side : {-1.0f, 1.0f}) {
@@ -102,7 +115,7 @@ std::shared_ptr<const engine::Mesh> bodyMesh(const TruckLook& look) {
         s.box({p.x, look.wheelRadius + 0.12f, p.z}, {look.wheelWidth + 0.12f, 0.08f, look.wheelRadius * 2.3f}, look.body);
     }
     sculptCab(s, look, half - 0.1f);
-    sculptBed(s, look, -half + 0.1f, look.length * 0.42f);
+    sculptBed(s, look, -half + 0.1f, bedLength(look));
     return s.share();
 }
 
@@ -120,6 +133,14 @@ std::shared_ptr<const engine::Mesh> wheelMesh(const TruckLook& look) {
 
 }  // namespace
 
+float bedLength(const TruckLook& look) { return look.length * 0.42f; }
+
+engine::Vec3 loadDeck(const TruckLook& look) {
+    const float z = -look.length / 2 + 0.1f + bedLength(look) / 2;
+    if (look.bed == BedShape::Tanker) return {0, tankCentreY() + tankRadius(look) + 0.06f, z};
+    return {0, kBedFloorTop, z};
+}
+
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel) {
     const float x = (wheel % 2 == 0 ? -1.0f : 1.0f) * (look.width / 2 - look.wheelWidth / 2 + 0.08f);
     const float z = (wheel < 2 ? 1.0f : -1.0f) * look.length * 0.31f;
@@ -136,8 +157,7 @@ engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck,
         w.addComponent<engine::MeshRenderer>(wheel, vertexColourMaterial());
     }
     engine::GameObject& anchor = world.createObject(kLoadAnchorName, &parent);
-    // The middle of the bed's floor (as sculptBed lays it out), on the chassis' top.
-    anchor.transform().setLocalPosition({0, 0.92f, -truck.look.length / 2 + 0.1f + truck.look.length * 0.21f});
+    anchor.transform().setLocalPosition(loadDeck(truck.look));
     return body;
 }
 

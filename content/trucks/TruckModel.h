@@ -22,6 +22,12 @@ inline constexpr const char* kWheelContactName = "Wheel contact";
 // The visual part alone, under `parent` (the garage showcase uses it without physics).
 engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent);
 
+// Where a load stands on the bed, relative to the root: the middle of the bed's floor as it is drawn
+// (on a tanker, the rack over the tank).
+engine::Vec3 loadDeck(const TruckLook& look);
+// How long the bed is, bumper side in; the deck's flat part spans it.
+float bedLength(const TruckLook& look);
+
 // Wheel positions relative to the root: front left, front right, rear left, rear right, at axle height.
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel);
 

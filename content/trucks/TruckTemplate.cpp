@@ -55,8 +55,19 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
     engine::GameObject& colliders = world.createObject("Colliders", &root);
     const float length = truck.look.length;
     const float width = truck.look.width;
-    addCollider(world, colliders, "Chassis", {0, 0.62f, 0}, {width * 0.96f, 0.6f, length});
+    // The body ahead of the bed stands to the bonnet; over the bed the chassis ends at the bed's floor as
+    // drawn, so a load stands on what the player sees.
+    const engine::Vec3 deck = loadDeck(truck.look);
+    const float bed = bedLength(truck.look);
+    const float bedFront = deck.z + bed / 2;
+    const float floorTop = truck.look.bed == BedShape::Tanker ? 0.69f : deck.y;
+    addCollider(world, colliders, "Chassis", {0, 0.62f, (bedFront + length / 2) / 2}, {width * 0.96f, 0.6f, length / 2 - bedFront});
+    addCollider(world, colliders, "Bed", {0, (0.32f + floorTop) / 2, (bedFront - length / 2) / 2},
+                {width * 0.96f, floorTop - 0.32f, bedFront + length / 2});
     addCollider(world, colliders, "Cab", {0, 1.25f, length * 0.12f}, {width * 0.9f, 0.9f, length * 0.36f});
+    if (truck.look.bed == BedShape::Tanker)
+        // The tank with its rack on top, as one block.
+        addCollider(world, colliders, "Tank", {0, (floorTop + deck.y) / 2, deck.z}, {width * 0.76f, deck.y - floorTop, bed * 0.95f});
     // The wheels are rays to the physics, so each carries a volume that touches what the tyre touches
     // (a little proud of it): a hazard catches the whole truck, and water under the wheels ends the run.
     // Two levels below the root, like the truck's other colliders.
