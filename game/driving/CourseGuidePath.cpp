@@ -1,5 +1,8 @@
 #include "driving/CourseGuidePath.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
 #include "driving/LevelGenerator.h"
@@ -9,6 +12,34 @@
 
 namespace {
 constexpr float kFinishApproachSpeed = 8.0f;
+// Where the way turns by more than this (a junction pad between two pieces), the truck comes in at the
+// corner speed, from this far before the turn.
+constexpr float kSharpTurnDegrees = 35.0f;
+constexpr float kTurnSpeed = 6.0f;
+constexpr float kSlowingDistance = 14.0f;
+
+// A junction between pieces turns the way without the pieces' own slowing for it.
+void slowIntoTurns(std::vector<vehicle::GuidePoint>& path) {
+    std::vector<vehicle::GuidePoint> slowed;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i > 0 && i + 1 < path.size()) {
+            engine::Vec3 in = path[i].position - path[i - 1].position, out = path[i + 1].position - path[i].position;
+            in.y = out.y = 0.0f;
+            const float inLength = glm::length(in), outLength = glm::length(out);
+            if (inLength > 0.5f && outLength > 0.5f) {
+                const float turn = glm::degrees(std::acos(std::clamp(glm::dot(in, out) / (inLength * outLength), -1.0f, 1.0f)));
+                if (turn > kSharpTurnDegrees && slowed.back().speed > kTurnSpeed) {
+                    if (inLength > kSlowingDistance + 1.0f)
+                        slowed.push_back({path[i].position - in / inLength * kSlowingDistance, kTurnSpeed});
+                    else
+                        slowed.back().speed = kTurnSpeed;
+                }
+            }
+        }
+        slowed.push_back(path[i]);
+    }
+    path = std::move(slowed);
+}
 
 std::vector<vehicle::GuidePoint> assembledPath(engine::World& world) {
     std::vector<vehicle::GuidePoint> path;
@@ -24,6 +55,7 @@ std::vector<vehicle::GuidePoint> assembledPath(engine::World& world) {
     }
     if (engine::GameObject* finish = generator->madeFinishLine())
         path.push_back({finish->transform().position(), kFinishApproachSpeed});
+    slowIntoTurns(path);
     return path;
 }
 }  // namespace

@@ -122,8 +122,9 @@ DriverInput Autopilot::drive(const VehicleController& truck) {
     }
     if (speed < wanted) {
         input.throttle = std::clamp((wanted - speed) * 0.6f, 0.15f, 1.0f);
-    } else if (speed > wanted + 1.5f) {
-        input.brake = std::clamp((speed - wanted) * 0.3f, 0.0f, 1.0f);
+    } else if (speed > wanted + 0.5f) {
+        // Letting go of the gas barely slows a truck: brake down to the stretch's speed.
+        input.brake = std::clamp((speed - wanted) * 0.4f, 0.15f, 1.0f);
     }
     // Turning round for a point behind: keep rolling, slowly.
     if (local.z < 0) {

@@ -14,8 +14,9 @@ namespace vehicle {
 namespace {
 btVector3 bt(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
-// A little rolling resistance per wheel, so a truck left alone on the level comes to rest.
-constexpr float kRollingResistance = 60.0f;
+// Rolling resistance and engine drag when the gas is let go, as a deceleration: the truck coasts a long
+// way and comes to rest on the level.
+constexpr float kCoastDeceleration = 1.0f;  // m/s2
 // Pitch and roll damping while all wheels are off the ground, per second: landings stay upright.
 constexpr float kAirSteadying = 1.6f;
 }  // namespace
@@ -148,7 +149,10 @@ void VehicleController::applyInput(float dt) {
     const float speedShare = std::clamp(std::abs(speed) / tuning_.topSpeed, 0.0f, 1.0f);
 
     float engineForce = 0.0f;
-    float brake = kRollingResistance;
+    // Brakes as forces per wheel (N); Bullet takes a wheel's brake as the largest impulse its rolling
+    // friction may apply in one step, so they are handed over times the step.
+    const float coast = tuning_.mass * kCoastDeceleration / 4.0f;
+    float brake = coast;
     if (applied_.throttle > 0.0f) {
         if (speed < -0.5f) {
             brake = tuning_.brakeForce * applied_.throttle;
@@ -176,7 +180,7 @@ void VehicleController::applyInput(float dt) {
     for (int i = 0; i < 4; ++i) {
         v.applyEngineForce(engineForce / 4.0f, i);
         const bool rear = i >= 2;
-        v.setBrake(applied_.handbrake && rear ? tuning_.brakeForce * 2.0f : brake, i);
+        v.setBrake((applied_.handbrake && rear ? tuning_.brakeForce * 2.0f : brake) * dt, i);
         v.setSteeringValue(i < 2 ? angle : 0.0f, i);
     }
 }

@@ -1,0 +1,89 @@
+// How each truck drives on a flat road, as a player feels it: the slowing when the gas is let go, the
+// brake, 0 to 50 km/h and the top speed. One run per truck; the figures are counters (m/s2, s, m/s)
+// with the ranges the trucks are tuned to beside them in the names.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "VehicleController.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PhysicsSystem.h"
+#include "trucks/TruckCatalog.h"
+#include "trucks/TruckTemplate.h"
+
+namespace {
+
+struct Road {
+    engine::Engine engine;
+    engine::PhysicsSystem physics;
+    vehicle::VehicleController* truck = nullptr;
+
+    static engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.clockSource = std::make_unique<engine::FixedStepClockSource>(1.0 / 120.0);
+        return c;
+    }
+    explicit Road(int truckIndex) : engine(config()), physics(engine) {
+        engine::World& world = engine.world();
+        engine.scenes().registerScene({"Road", {}, {}});
+        engine.scenes().loadNow(0);
+        engine::GameObject& ground = world.createObject("road");
+        auto& floor = ground.addComponent<engine::BoxCollider>();
+        floor.setCenter({0, -0.5f, 500});
+        floor.setSize({40, 1, 1200});  // long enough for 20 s flat out
+        engine::GameObject& made = world.instantiate(content::buildTruckTemplate(world, truckIndex));
+        truck = made.getComponent<vehicle::VehicleController>();
+        engine.runFrames(120);  // settled on its wheels
+    }
+    double now() { return engine.clock().time(); }
+    void drive(float throttle, float brake) {
+        vehicle::DriverInput input;
+        input.throttle = throttle;
+        input.brake = brake;
+        truck->setScriptedInput(input);
+    }
+    // Runs until `done` or `limit` seconds; the seconds taken.
+    double runUntil(const std::function<bool()>& done, double limit) {
+        const double start = now();
+        while (!done() && now() - start < limit) engine.runFrame();
+        return now() - start;
+    }
+    float speed() const { return truck->forwardSpeed(); }
+};
+
+// The mean deceleration from `from` down to `to` m/s with the given input.
+double deceleration(Road& road, float brake, float from, float to) {
+    road.drive(1.0f, 0.0f);
+    road.runUntil([&] { return road.speed() >= from; }, 30.0);
+    road.drive(0.0f, brake);
+    const float start = road.speed();
+    const double taken = road.runUntil([&] { return road.speed() <= to; }, 60.0);
+    return (start - road.speed()) / taken;
+}
+
+void BM_Handling(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Road flatOut(index);
+        flatOut.drive(1.0f, 0.0f);
+        const double toFifty = flatOut.runUntil([&] { return flatOut.speed() >= 50.0f / 3.6f; }, 30.0);
+        flatOut.runUntil([] { return false; }, 20.0);
+        const double top = flatOut.speed();
+        Road coasting(index);
+        const double coast = deceleration(coasting, 0.0f, 14.0f, 10.0f);
+        Road braking(index);
+        const double brake = deceleration(braking, 1.0f, 14.0f, 2.0f);
+        state.counters["0-50kmh_s(2.5-5_truck0)"] = toFifty;
+        state.counters["top_mps"] = top;
+        state.counters["coast_mps2(0.5-1.5)"] = coast;
+        state.counters["brake_mps2(7-12)"] = brake;
+        state.counters["mass_kg"] = content::truckCatalog()[static_cast<size_t>(index)].handling.mass;
+    }
+    state.SetLabel(std::string(content::truckCatalog()[static_cast<size_t>(index)].name));
+}
+BENCHMARK(BM_Handling)->DenseRange(0, content::kTruckCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
