@@ -93,7 +93,8 @@ void buildCamera(engine::World& world) {
     pivot.addComponent<CameraController>(0.12f);
     pivot.addComponent<vehicle::FollowCamera>();
     GameObject& eye = world.createObject("Main Camera", &pivot);
-    eye.transform().setLocalPosition({0, 3.6f, -9.5f});
+    // Low enough to pass under the checkpoints' banners (4 m over the road) with the view's near edge.
+    eye.transform().setLocalPosition({0, 3.1f, -9.2f});
     eye.transform().setLocalEulerAngles({13, 0, 0});
     auto& camera = eye.addComponent<engine::Camera>();
     camera.fieldOfView = 58.0f;

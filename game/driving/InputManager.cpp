@@ -1,6 +1,8 @@
 #include "driving/InputManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/ui/UiSystem.h"
 
 int MouseMovedEvent::subscribe(MouseMovedHandler handler) {
     const int token = nextToken_++;
@@ -22,7 +24,12 @@ void InputManager::OnMouseMoved(float xmovement, float ymovement) { MouseMoved.i
 
 void InputManager::update() {
     if (engine::Input::touchCount() == 0) return;
-    if (engine::Input::getTouch(0).phase != engine::TouchPhase::Moved) return;
+    const engine::Touch touch = engine::Input::getTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) {
+        const auto* ui = engine::ui::UiSystem::of(engine::Engine::current());
+        dragsView_ = !ui || !ui->raycast(touch.position);
+    }
+    if (touch.phase != engine::TouchPhase::Moved || !dragsView_) return;
     _xMovement = engine::Input::getAxis("Mouse X");
     _yMovement = engine::Input::getAxis("Mouse Y");
     OnMouseMoved(_xMovement, _yMovement);

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the first touch's movement into the static MouseMoved event, once per frame in which that touch
-// moved. The event outlives scenes; its subscribers come and go with their scenes.
+// moved. A touch that began on the on-screen interface (a steering button, a panel) works that control
+// and does not swing the view. The event outlives scenes; its subscribers come and go with their scenes.
 
 #include <functional>
 #include <vector>
@@ -33,4 +34,6 @@ public:
 private:
     float _xMovement = 0.0f;
     float _yMovement = 0.0f;
+    // Whether the first touch began clear of the interface.
+    bool dragsView_ = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/Input.h"
 #include "engine/InputSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 
 using engine::GameObject;
 using engine::Input::injectTouchDown;
@@ -55,6 +57,29 @@ TEST_F(CameraSwingTest, OnlyAMovingFirstTouchRaisesTheEventWithTheAxes) {
     injectTouchUp(0, {150, 80});
     frames(2);
     EXPECT_EQ(events.size(), 1u) << "a touch that ended";
+}
+
+// A finger that lands on a control (a steering button) works the control, not the view; one that
+// lands on the open screen swings it.
+TEST_F(CameraSwingTest, OnlyATouchThatBeginsClearOfTheControlsSwingsTheView) {
+    engine::ui::UiSystem ui(eng());
+    build(0.5f);
+    engine::ui::createButton(engine::ui::createCanvas(world(), "Canvas"), "left", "<",
+                             engine::ui::Place::centered({200, 200}));
+    frames(1);
+    injectTouchDown(0, {640, 360});
+    frames(1);
+    injectTouchMove(0, {700, 360});
+    frames(1);
+    injectTouchUp(0, {700, 360});
+    frames(1);
+    ASSERT_TRUE(events.empty()) << "the button at the centre took that touch";
+
+    injectTouchDown(0, {100, 100});
+    frames(1);
+    injectTouchMove(0, {160, 100});
+    frames(1);
+    EXPECT_EQ(events.size(), 1u) << "a drag on the open screen";
 }
 
 TEST_F(CameraSwingTest, ASwingEasesOutByTheRateEachFrame) {
