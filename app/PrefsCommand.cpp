@@ -19,7 +19,7 @@ int printPrefs(const std::filesystem::path& dataDir, std::ostream& out) {
     }
     for (const auto& [key, value] : *rows) {
         out << key << '=';
-        if (const auto* number = std::get_if<int32_t>(&value))
+        if (const auto* number = std::get_if<int64_t>(&value))
             out << *number;
         else
             out << '"' << std::get<std::string>(value) << '"';

@@ -1,4 +1,5 @@
-// Engine micro-benchmarks: a durable preference write, and resuming many waiting routines.
+// Engine micro-benchmarks: a durable preference write, a change of several keys in one transaction,
+// opening the store with its full check, and resuming many waiting routines.
 //   cmake --preset release && cmake --build --preset release && ./build/release/bench/engine_bench
 
 #include <benchmark/benchmark.h>
@@ -11,18 +12,57 @@
 
 namespace {
 
+// A fresh folder for one benchmark's store, removed after it.
+struct BenchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("stunthaul-bench-" + std::to_string(std::random_device{}()));
+    BenchFolder() { std::filesystem::create_directories(path); }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+};
+
 void BM_DurablePreferenceWrite(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("stunthaul-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
+    const BenchFolder folder;
     {
-        engine::PreferenceStore store(dir / "prefs.sqlite");
+        engine::PreferenceStore store(folder.path / "prefs.sqlite");
         int32_t coins = 0;
         for (auto _ : state) store.setInt("Coins", coins += 1000);
     }
-    std::filesystem::remove_all(dir);
 }
 // Repetitions give the median, which the budget is set on.
 BENCHMARK(BM_DurablePreferenceWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A level complete: the progress and the coins, committed together.
+void BM_DurableTwoKeyChange(benchmark::State& state) {
+    const BenchFolder folder;
+    {
+        engine::PreferenceStore store(folder.path / "prefs.sqlite");
+        int32_t coins = 0;
+        for (auto _ : state) {
+            engine::PreferenceStore::Transaction change(store);
+            store.setInt("UnlockLevels", coins % 100);
+            store.setInt("Coins", coins += 1000);
+        }
+    }
+}
+BENCHMARK(BM_DurableTwoKeyChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The open at every start: the full integrity check and the duplicate-key check, on a store holding
+// every key the game writes (about forty).
+void BM_OpenCheckedStore(benchmark::State& state) {
+    const BenchFolder folder;
+    const auto file = folder.path / "prefs.sqlite";
+    {
+        engine::PreferenceStore store(file);
+        engine::PreferenceStore::Transaction fill(store);
+        for (int i = 0; i < 40; ++i) store.setInt("key" + std::to_string(i), i);
+        store.setString("M_time", "2026-12-24 23:00:00");
+    }
+    for (auto _ : state) {
+        engine::PreferenceStore store(file);
+        benchmark::DoNotOptimize(store.persistent());
+    }
+}
+BENCHMARK(BM_OpenCheckedStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class Waiter : public engine::Behaviour<Waiter> {
 public:

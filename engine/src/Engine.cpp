@@ -97,6 +97,7 @@ std::string getString(std::string_view key, std::string_view defaultValue) {
 std::string getString(std::string_view key) { return Engine::current().prefs().getString(key); }
 void setString(std::string_view key, std::string_view value) { Engine::current().prefs().setString(key, value); }
 bool hasKey(std::string_view key) { return Engine::current().prefs().hasKey(key); }
+Transaction::Transaction() : PreferenceStore::Transaction(Engine::current().prefs()) {}
 }  // namespace Prefs
 
 namespace Scenes {

@@ -74,8 +74,13 @@ std::optional<double> parseNumber(std::string_view text) {
 
 std::optional<double> parseSeconds(std::string_view text) {
     auto value = parseNumber(text);
-    if (!value || *value < 0.0) return std::nullopt;
+    if (!value || *value < 0.0 || *value > kMaxScriptSeconds) return std::nullopt;
     return value;
+}
+
+std::string notSecondsReason(std::string_view text) {
+    return "'" + std::string(text) + "' is not a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxScriptSeconds));
 }
 
 }  // namespace engine

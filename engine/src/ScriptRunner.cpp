@@ -7,6 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+namespace {
+constexpr size_t kMaxScriptBytes = 1 << 20;
+}  // namespace
+
 namespace engine {
 
 void ScriptContext::runFrames(int count) const {
@@ -44,9 +48,15 @@ bool ScriptRunner::load(const std::filesystem::path& file, std::string& error) {
         error = file.string() + ": cannot read the script";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return loadText(file.string(), text.str(), error);
+    // Read with a bound: a script is a page of commands, and a device or pipe may never end.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = file.string() + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes, not a script";
+        return false;
+    }
+    return loadText(file.string(), text, error);
 }
 
 bool ScriptRunner::loadText(const std::string& name, const std::string& text, std::string& error) {

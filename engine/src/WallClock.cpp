@@ -1,5 +1,7 @@
 #include "engine/WallClock.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -91,7 +93,11 @@ void WallClock::setStart(LocalTime start) {
 }
 
 void WallClock::advance(double seconds) {
-    offset_ += milliseconds{static_cast<int64_t>(std::llround(seconds * 1000.0))};
+    assert(std::isfinite(seconds) && "the wall clock moves by a finite time: check the number before");
+    // Saturates ten thousand years either way: every reading stays a real date and no sum overflows.
+    constexpr double kLimitMs = 10000.0 * 365.2425 * 86400.0 * 1000.0;
+    const double moved = std::clamp(static_cast<double>(offset_.count()) + seconds * 1000.0, -kLimitMs, kLimitMs);
+    offset_ = milliseconds{std::llround(moved)};
 }
 
 namespace WallTime {

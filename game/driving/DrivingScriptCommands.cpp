@@ -150,7 +150,7 @@ void addDrivingScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"autodrive", 1, 2, "autodrive SECONDS [revive]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {
                            if (!engine::parseSeconds(line.args[0].text))
-                               return "'" + line.args[0].text + "' is not a number of seconds";
+                               return engine::notSecondsReason(line.args[0].text);
                            if (line.args.size() > 1 && line.args[1].text != "revive")
                                return "'" + line.args[1].text + "' is not 'revive'";
                            return std::nullopt;

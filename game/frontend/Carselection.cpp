@@ -112,9 +112,13 @@ void Carselection::BuyCharacter() {
         show(NotEnoughCoins, true);
         return;
     }
-    engine::Prefs::setInt(PrefKeys::carspref(truckSelected), PrefKeys::CarOwned);
-    DisplaySelectedCharacter();
-    engine::Prefs::setInt(PrefKeys::Coins, EarnedCoins - cost);
+    {
+        // The truck and its price are one change: never a free truck, never coins paid for nothing.
+        engine::Prefs::Transaction purchase;
+        engine::Prefs::setInt(PrefKeys::carspref(truckSelected), PrefKeys::CarOwned);
+        DisplaySelectedCharacter();
+        engine::Prefs::setInt(PrefKeys::Coins, EarnedCoins - cost);
+    }
     if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
     analytics::logEvent(AnalyticsEvents::PurchaseEvents, AnalyticsEvents::PurchaseSuccessful,
                         AnalyticsEvents::unlockCarValue(truckSelected));

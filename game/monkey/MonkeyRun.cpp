@@ -73,9 +73,15 @@ public:
             }
             act();
         }
-        std::printf("monkey: %llu actions, %llu frames, %d scene changes\n", static_cast<unsigned long long>(actions_),
-                    static_cast<unsigned long long>(frames_), sceneChanges_);
+        const double ran = engine.clock().realtime() - start;
+        std::printf("monkey: %llu actions, %llu frames, %d scene changes, %.1f of %.1f seconds asked\n",
+                    static_cast<unsigned long long>(actions_), static_cast<unsigned long long>(frames_), sceneChanges_,
+                    ran, seconds);
         std::fflush(stdout);
+        // The exit control is out of every finger's reach, so a quit here is a fault, never a success.
+        if (!broken_ && context_.quitRequested())
+            broken_ = "the game quit after " + std::to_string(frames_) + " frames, " + std::to_string(ran) + " of " +
+                      std::to_string(seconds) + " seconds asked";
         return broken_;
     }
 
@@ -127,7 +133,19 @@ private:
         return points;
     }
 
+    // A finger put down here would press a control the monkey leaves alone (a press belongs to the
+    // control under the finger when it goes down).
+    bool offLimitsAt(Vec2 at) {
+        auto* ui = engine::ui::UiSystem::of(context_.engine());
+        if (!ui) return false;
+        const Vec2 size = windowSize();
+        ui->layout(static_cast<int>(size.x), static_cast<int>(size.y));
+        auto* control = ui->controlAt(at);
+        return control && offLimits(control->gameObject().name());
+    }
+
     void tap(Vec2 at) {
+        if (offLimitsAt(at)) return frame();
         engine::Input::injectTouchDown(kTapFinger, at);
         frames(uniform(0.0, 0.25));
         frame();
@@ -140,6 +158,7 @@ private:
         const Vec2 to = from + Vec2(static_cast<float>(uniform(-500.0, 500.0)), static_cast<float>(uniform(-300.0, 300.0)));
         const double seconds = uniform(0.1, 1.0);
         const double start = context_.engine().clock().realtime();
+        if (offLimitsAt(from)) return frame();
         engine::Input::injectTouchDown(kDragFinger, from);
         for (double t = 0.0; t < 1.0 && !broken_;) {
             frame();
@@ -229,7 +248,7 @@ std::optional<std::string> monkeyInvariantBroken(engine::Engine& engine, int err
 void addMonkeyScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"monkey", 1, 2, "monkey SECONDS [SEED]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {
-                           if (!engine::parseSeconds(line.args[0].text)) return "'" + line.args[0].text + "' is not a number of seconds";
+                           if (!engine::parseSeconds(line.args[0].text)) return engine::notSecondsReason(line.args[0].text);
                            if (line.args.size() > 1 && !engine::parseInt32(line.args[1].text))
                                return "'" + line.args[1].text + "' is not a whole-number seed";
                            return std::nullopt;

@@ -73,13 +73,9 @@ std::span<const engine::NamedRoutine<DailyRewared>> DailyRewared::namedRoutines(
 void DailyRewared::onEnable() { DailyGiftAvail(); }
 
 void DailyRewared::onDisable() {
-    // The panel's sequences end with it; a claim still counting up is paid now.
+    // The panel's sequences end with it; a count-up cut short shows where it was going.
     countdown_ = {};
-    if (uncredited_ != 0) credit(std::exchange(uncredited_, 0));
-}
-
-void DailyRewared::onApplicationQuit() {
-    if (uncredited_ != 0) credit(std::exchange(uncredited_, 0));
+    if (std::exchange(countingUp_, false)) showBalance();
 }
 
 bool DailyRewared::countdownRunning() const {
@@ -112,9 +108,8 @@ void DailyRewared::setCountdownText(const std::string& text) {
         if (*label) (*label)->setText(text);
 }
 
-void DailyRewared::credit(int64_t amount) {
-    const int32_t balance = ::Coins::add(amount);
-    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(balance));
+void DailyRewared::showBalance() {
+    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(::Coins::balance()));
     if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
 }
 
@@ -144,6 +139,8 @@ void DailyRewared::GetYourGift(int _GiftNo) {
     const bool everOffered = storedOfferTime().has_value();
     const int32_t counter = engine::Prefs::getInt(DaysPref, PrefKeys::RewardDayDefault);
     const rewards::GiftSelection choice = rewards::selectGift(_DailyRewardPAttern, everOffered, counter, _GiftNo);
+    // The day counter and the offer's instant are one change.
+    engine::Prefs::Transaction offer;
     if (!everOffered) {
         Rewared(choice.offeredDay);
         engine::Prefs::setInt(DaysPref, choice.storedDay);
@@ -176,14 +173,18 @@ void DailyRewared::ClaimRewared() {
     if (rewaredNo < 1 || rewaredNo > rewards::kCalendarDays || !Claimbtn || !Claimbtn->activeInHierarchy()) return;
     if (Claimbtn2)
         if (auto* button = Claimbtn2->getComponent<ui::Button>()) button->setInteractable(true);
-    engine::Prefs::setInt(_m_pref_LastCollectedGift, rewaredNo);
-    countdown_ = startRoutine(ShowRemainingTime());
     const size_t index = static_cast<size_t>(rewaredNo - 1);
+    {
+        engine::Prefs::Transaction claim;
+        engine::Prefs::setInt(_m_pref_LastCollectedGift, rewaredNo);
+        ::Coins::add(Coins[index]);
+    }
+    countdown_ = startRoutine(ShowRemainingTime());
     if (ui::Button* button = buttonOf(_dailyPanels[index])) button->setInteractable(false);
     setChildActive(_dailyPanels[index], 0, true);
     setActive(Claimbtn, false);
     pendingCountUp_ = Coins[index];
-    uncredited_ += pendingCountUp_;
+    countingUp_ = true;
     startRoutine("CoinsAnimation");
     startRoutine("CoinFlyingAnimation");
 }
@@ -206,15 +207,15 @@ engine::Routine DailyRewared::ShowRemainingTime() {
 engine::Routine DailyRewared::CoinsAnimationForClaim() { return CoinsAnimation(pendingCountUp_); }
 
 engine::Routine DailyRewared::CoinsAnimation(int amount) {
-    int64_t shown = ::Coins::balance();
+    int64_t shown = static_cast<int64_t>(::Coins::balance()) - amount;
     // The label climbs by the same steps whatever the day pays, then shows the true balance.
     for (int i = 0; i < kCountUpSteps; ++i) {
         shown += kCountUpStep;
         if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(shown));
         co_await engine::WaitSeconds{kCountUpWait};
     }
-    uncredited_ -= amount;
-    credit(amount);
+    countingUp_ = false;
+    showBalance();
 }
 
 engine::Routine DailyRewared::CoinFlyingAnimation() {

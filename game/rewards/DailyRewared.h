@@ -8,8 +8,8 @@
 // a gift is offered, not when it is claimed) and the day counter ("M_Day"). The claimed day goes
 // under "LastReward", which RewardChild shows.
 //
-// Claimed coins are never lost: a claim whose count-up has not finished when the panel goes (closed,
-// scene left, application quit) is credited right then.
+// Claimed coins are never lost: the claimed day and its coins are saved together, as one change, the
+// moment the gift is claimed; the count-up only shows them arriving.
 
 #include <chrono>
 #include <functional>
@@ -82,7 +82,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void onApplicationQuit() override;
     static std::span<const engine::NamedRoutine<DailyRewared>> namedRoutines();
 
     void GetYourGift(int _GiftNo);
@@ -115,9 +114,10 @@ private:
     void measureTravelTime();
     void lockTiles();
     void setCountdownText(const std::string& text);
-    void credit(int64_t amount);
+    // The saved balance on the panel and in the menu.
+    void showBalance();
 
-    // Coins claimed whose count-up has not yet added them to the balance.
-    int64_t uncredited_ = 0;
+    // A claim's count-up is on screen (the balance is saved already).
+    bool countingUp_ = false;
     int pendingCountUp_ = 0;
 };

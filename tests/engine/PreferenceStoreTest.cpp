@@ -1,8 +1,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "EngineFixture.h"
 #include "TempDir.h"
@@ -128,6 +132,200 @@ TEST(PreferenceStoreTest, AFolderThatCannotBeWrittenKeepsTheStateInMemory) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
 }
 
+// Runs `body` in a child process that it ends with SIGKILL, and waits for that death.
+template <typename Body>
+void killedChild(Body body) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+// Writes the raw SQL into the file as another program (or a damaged disk) would.
+void rawSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "") << sql;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+TEST(PreferenceStoreTest, AKillKeepsAllOfATransactionOrNoneOfIt) {
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    PreferenceStore(file).setInt("Coins", 100);
+    // Killed inside the change, even with a nested one ended: nothing of it reaches the file.
+    killedChild([&] {
+        PreferenceStore store(file);
+        PreferenceStore::Transaction change(store);
+        {
+            PreferenceStore::Transaction nested(store);
+            store.setInt("UnlockLevels", 4);
+        }
+        store.setInt("Coins", 1100);
+        EXPECT_EQ(store.getInt("Coins"), 1100) << "visible at once";
+        raise(SIGKILL);
+    });
+    {
+        PreferenceStore after(file);
+        EXPECT_EQ(after.getInt("Coins"), 100);
+        EXPECT_FALSE(after.hasKey("UnlockLevels"));
+    }
+    // Killed right after it ends: all of it is there.
+    killedChild([&] {
+        PreferenceStore store(file);
+        PreferenceStore::Transaction change(store);
+        store.setInt("UnlockLevels", 4);
+        store.setInt("Coins", 1100);
+    });
+    PreferenceStore after(file);
+    EXPECT_EQ(after.getInt("Coins"), 1100);
+    EXPECT_EQ(after.getInt("UnlockLevels"), 4);
+}
+
+TEST(PreferenceStoreTest, TheHookRunsBeforeEveryCommitOnceATransaction) {
+    TempDir dir;
+    PreferenceStore store(dir.path() / "prefs.sqlite");
+    std::vector<int32_t> seenOnDisk;
+    store.setBeforeCommit([&] {
+        std::string error;
+        auto rows = PreferenceStore::readAll(store.file(), error);
+        seenOnDisk.push_back(rows && !rows->empty() ? static_cast<int32_t>(std::get<int64_t>(rows->back().second)) : -1);
+    });
+    store.setInt("a", 1);
+    {
+        PreferenceStore::Transaction change(store);
+        store.setInt("a", 2);
+        store.setInt("a", 3);
+    }
+    // Each time, the file still holds the value before the commit.
+    EXPECT_EQ(seenOnDisk, (std::vector<int32_t>{-1, 1}));
+    EXPECT_EQ(store.getInt("a"), 3);
+}
+
+TEST(PreferenceStoreTest, NumbersOutsideThirtyTwoBitsReadAsTheDefault) {
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    PreferenceStore(file).setInt("Coins", 1);
+    const char* cases[] = {"2147483648", "-2147483649", "4611686018427387904", "-9223372036854775808"};
+    for (const char* stored : cases) {
+        SCOPED_TRACE(stored);
+        rawSql(file, std::string("UPDATE prefs SET value = ") + stored + " WHERE key = 'Coins'");
+        PreferenceStore store(file);
+        EXPECT_EQ(store.getInt("Coins"), 0);
+        EXPECT_EQ(store.getInt("Coins", 9), 9);
+        EXPECT_EQ(store.getString("Coins", "none"), "none");
+        EXPECT_TRUE(store.hasKey("Coins"));
+    }
+}
+
+TEST(PreferenceStoreTest, TwoRowsUnderOneKeyAreRefusedWithOneLine) {
+    // A unique index that lost an entry: the quick check passes it, and reads and writes would part.
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    rawSql(file, "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT NOT NULL, value); "
+                 "CREATE UNIQUE INDEX prefs_key ON prefs(key); INSERT INTO prefs VALUES('Coins', 100); "
+                 "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE INDEX prefs_key ON prefs(key)' "
+                 "WHERE name='prefs_key';");
+    rawSql(file, "INSERT INTO prefs VALUES('Coins', 5000);");
+    rawSql(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE UNIQUE INDEX prefs_key ON "
+                 "prefs(key)' WHERE name='prefs_key';");
+    LogCapture log;
+    PreferenceStore store(file);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("moved it to"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(store.persistent());
+    store.setInt("Coins", 40);
+    EXPECT_EQ(PreferenceStore(file).getInt("Coins"), 40);
+}
+
+TEST(PreferenceStoreTest, AStoreLockedByAnotherProgramIsLeftAsItIsAndItsProgressKeptForTheRun) {
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    PreferenceStore(file).setInt("Coins", 2500);
+    const auto before = std::filesystem::last_write_time(file);
+    // The other program holds an exclusive lock for longer than the store waits.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM prefs;", nullptr, nullptr, nullptr);
+        const char go = 1;
+        if (write(ready[1], &go, 1) != 1) _exit(1);
+        sleep(30);
+        _exit(0);
+    }
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    {
+        LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.persistent());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(store.getInt("Coins"), 2500) << "this run plays on from the saved progress";
+        store.setInt("Coins", 3000);
+    }
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        moved += entry.path().filename().string().find("corrupt") != std::string::npos;
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+    EXPECT_EQ(PreferenceStore(file).getInt("Coins"), 2500) << "the next start finds the progress";
+}
+
+TEST(PreferenceStoreTest, ReadAllLeavesNothingBesideTheFileAndReadsStoresNeverFinished) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        size_t rows;
+    };
+    const Case cases[] = {
+        // Killed with its last change only in the write-ahead log.
+        {"killed after a write", [](const std::filesystem::path& file) {
+             killedChild([&] { PreferenceStore(file).setInt("Coins", 7); });
+         }, 1},
+        {"empty: killed before its first page", [](const std::filesystem::path& file) {
+             std::ofstream{file};
+         }, 0},
+        {"a database without the table yet", [](const std::filesystem::path& file) {
+             rawSql(file, "PRAGMA journal_mode=WAL;");
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        c.make(file);
+        std::set<std::string> before;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) before.insert(entry.path().filename());
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::string error;
+        auto rows = PreferenceStore::readAll(file, error);
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        ASSERT_TRUE(rows) << error;
+        EXPECT_EQ(rows->size(), c.rows);
+        std::set<std::string> after;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) after.insert(entry.path().filename());
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST(PreferenceStoreTest, ReadAllListsEveryEntryInKeyOrder) {
     TempDir dir;
     const auto file = dir.path() / "prefs.sqlite";
@@ -142,7 +340,7 @@ TEST(PreferenceStoreTest, ReadAllListsEveryEntryInKeyOrder) {
     ASSERT_EQ(rows->size(), 2u);
     EXPECT_EQ((*rows)[0].first, "a");
     EXPECT_EQ(std::get<std::string>((*rows)[0].second), "one");
-    EXPECT_EQ(std::get<int32_t>((*rows)[1].second), 2);
+    EXPECT_EQ(std::get<int64_t>((*rows)[1].second), 2);
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ std::string getString(std::string_view key, std::string_view defaultValue);
 std::string getString(std::string_view key);
 void setString(std::string_view key, std::string_view value);
 bool hasKey(std::string_view key);
+// One change of the player's state that spans keys: its writes commit together when it ends.
+class Transaction : public PreferenceStore::Transaction {
+public:
+    Transaction();
+};
 }  // namespace Prefs
 
 namespace Scenes {

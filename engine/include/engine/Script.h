@@ -28,6 +28,11 @@ std::optional<std::string> tokenizeScriptLine(std::string_view line, ScriptLine&
 // Whole-number and seconds arguments, strictly: the whole text must be the number.
 std::optional<int32_t> parseInt32(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);
+// A script's times (waits, holds, drags) run at most a day of simulated time, so every script ends.
+inline constexpr double kMaxScriptSeconds = 86400.0;
+// A number of seconds from 0 to kMaxScriptSeconds.
 std::optional<double> parseSeconds(std::string_view text);
+// Why `text` is not such a number, for a script line's error.
+std::string notSecondsReason(std::string_view text);
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
     // From now on the clock reads `start` plus the real time that passes.
     void setStart(LocalTime start);
     bool pinned() const { return start_.has_value(); }
-    // Moves the clock by `seconds` (negative moves it back).
+    // Moves the clock by `seconds` (negative moves it back), at most ten thousand years from its start.
     void advance(double seconds);
 
 private:

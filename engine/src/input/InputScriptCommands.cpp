@@ -27,7 +27,7 @@ const HoldName* holdNamed(const std::string& name) {
     return nullptr;
 }
 
-ScriptResult notSeconds(const std::string& text) { return "'" + text + "' is not a number of seconds"; }
+ScriptResult notSeconds(const std::string& text) { return notSecondsReason(text); }
 
 ScriptResult checkDrag(const ScriptLine& line) {
     for (size_t i = 0; i < 2; ++i)

@@ -2,6 +2,9 @@
 
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "engine/Image.h"
@@ -17,8 +20,20 @@ bool writePng(const Image& image, const std::filesystem::path& file, std::string
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        error = "cannot write " + file.string();
+    // Encoded in memory and written here, so that a write the disk refuses (a full one) is seen.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        error = "cannot encode the picture for " + file.string();
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string() + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -49,7 +49,7 @@ TEST_F(InputScriptTest, ArgumentsAreCheckedBeforeTheRun) {
     for (const char* good : {"drag 100 -20", "drag 0 50 0.25", "drag 1.5 2 0", "hold gas 1", "hold right 0.5"})
         EXPECT_EQ(loadError(good), "") << good;
     for (const char* bad : {"drag 100", "drag x 2", "drag 1 2 -1", "drag 1 2 3 4", "hold gas", "hold jump 1",
-                            "hold brake soon", "hold left -2"})
+                            "hold brake soon", "hold left -2", "hold gas 1e300", "hold gas inf", "drag 1 2 nan"})
         EXPECT_NE(loadError(bad), "") << bad;
     EXPECT_NE(loadError("wait 1\nhold nitro 2\n").find("t.script:2:"), std::string::npos);
 }

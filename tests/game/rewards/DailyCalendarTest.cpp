@@ -179,13 +179,14 @@ TEST_F(CalendarTest, ACountUpOfFiftyClimbsByTenThenShowsTheTrueBalance) {
     EXPECT_TRUE(shown("nextRewardTime"));
 }
 
-TEST_F(CalendarTest, ClosingDuringTheCountUpStillPaysTheDay) {
+TEST_F(CalendarTest, TheClaimPaysTheDayAtOnceAndClosingDuringTheCountUpPaysNothingMore) {
     eng().prefs().setInt("Coins", 7);
     build();
     open();
     calendar->ClaimRewared();
+    EXPECT_EQ(eng().prefs().getInt("Coins"), 107) << "saved with the claim, before the count-up shows it";
+    EXPECT_EQ(eng().prefs().getInt("LastReward"), 1);
     seconds(0.5);
-    EXPECT_EQ(eng().prefs().getInt("Coins"), 7) << "paid at the end of the count-up";
     close();
     EXPECT_EQ(eng().prefs().getInt("Coins"), 107);
     seconds(3);

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The kill harness at length: bash scripts/kill-harness.sh [ROUNDS] [KILLS_PER_ROUND] [JOBS]
+# (CI runs a short form as the e2e.kill_harness test.) Builds the release preset, then plays ROUNDS
+# rounds of progress, killing the game before each commit and KILLS_PER_ROUND times at random moments.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release >/dev/null && cmake --build --preset release >/dev/null
+KILL_ROUNDS=${1:-30} KILLS_PER_ROUND=${2:-300} KILL_JOBS=${3:-$(nproc)} \
+  bash tests/e2e/kill_harness.sh build/release/app/stunthaul tests/e2e
