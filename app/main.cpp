@@ -8,6 +8,8 @@
 #include <string>
 
 #include "AdsMode.h"
+#include "InterstitialPacing.h"
+#include "CommitKill.h"
 #include "CourseCommand.h"
 #include "Demo.h"
 #include "NativeLayer.h"
@@ -42,6 +44,7 @@ struct Options {
     std::string script;
     double fixedDt = 1.0 / 60.0;
     std::string ads = "fill";
+    std::string adCap;  // seconds between interstitials, "off", or empty for the service's own cap
     std::optional<int> level;  // stored as "LevelNo" before the driving scene opens
     std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
 };
@@ -97,6 +100,7 @@ int runGame(const Options& options) {
     config.dataDir = dataDir;
     if (!windowed) config.clockSource = std::make_unique<engine::FixedStepClockSource>(options.fixedDt);
     engine::Engine engine(std::move(config));
+    stopBeforeCommitWhenAsked(engine.prefs());
     if (!options.clock.empty()) engine.wallClock().setStart(*engine::parseLocalTime(options.clock));
     // Input samples first in each frame, then the UI routes what it sampled.
     engine::InputSystem input(engine);
@@ -109,6 +113,7 @@ int runGame(const Options& options) {
     content::registerScenes(engine.scenes());
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
+    if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));
 
     if (options.level) engine.prefs().setInt(PrefKeys::LevelNo, *options.level);
     const bool driving = demo || options.level;
@@ -139,11 +144,26 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the saved state and logs (default: per-user folder)");
     app.add_option("--scene", options.scene, "Scene to start in, by name or build index");
     app.add_option("--script", options.script, "Automation script to run")->check(CLI::ExistingFile);
+    // Checked as a number first: NaN passes every range check and would stop the clock for ever.
     app.add_option("--fixed-dt", options.fixedDt, "Seconds per frame when headless")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const auto step = engine::parseNumber(text);
+                return step && *step >= 1e-4 && *step <= 1.0 ? std::string()
+                                                              : "not a number of seconds from 0.0001 to 1: " + text;
+            },
+            "SECONDS", "frame step"));
     app.add_option("--level", options.level, "Store this level number and open the driving scene");
     app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
         ->check(CLI::IsMember({"fill", "nofill", "off"}));
+    app.add_option("--ad-cap", options.adCap,
+                   "The advertising service's frequency cap: at most one interstitial per this many seconds, "
+                   "the first no sooner after the start; off lifts it (default 120)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ads::parseInterstitialCap(text) ? std::string() : "not a number of seconds or off: " + text;
+            },
+            "SECONDS|off", "interstitial cap"));
     app.add_option("--clock", options.clock, "Start the wall clock at this local time (YYYY-MM-DDTHH:MM:SS)")
         ->check(CLI::Validator(
             [](const std::string& text) {

@@ -7,6 +7,8 @@
 #include "OutsideLinks.h"
 #include "TouchControl.h"
 #include "driving/UIController.h"
+#include "services/CallAds.h"
+#include "services/CallAdsWhenShown.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/Text.h"
@@ -157,6 +159,10 @@ void buildResults(GameObject& canvas, UIController& flow) {
     buildPromotions(complete, flow);
 
     GameObject& fail = modal(canvas, "levelFail", {640, 560}, "CRASHED!", flow.levelFail);
+    // The big banner below the card's buttons while the fail panel is up; Revive, Retry and Menu hide it.
+    auto& bigBanner = fail.addComponent<CallAdsWhenShown>();
+    bigBanner.callAds = &fail.addComponent<CallAds>();
+    bigBanner.request = &CallAds::CallBigBannerAd;
     GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 60}), flow,
                                       &UIController::Revive);
     revive.setActive(false);

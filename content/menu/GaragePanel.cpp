@@ -6,6 +6,8 @@
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuPictures.h"
+#include "services/CallAds.h"
+#include "services/CallAdsWhenShown.h"
 #include "trucks/TruckCatalog.h"
 
 namespace content::menu {
@@ -134,6 +136,10 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
     const MenuColours& c = menuColours();
     GameObject& panel = ui::createElement(canvas, "vehiclepanel", Place::fill()).gameObject();
     menu.vehiclepanel = &panel;
+    // The selection banner, at the bottom edge the garage keeps free, while the garage is up.
+    auto& shownBanner = panel.addComponent<CallAdsWhenShown>();
+    shownBanner.callAds = &panel.addComponent<CallAds>();
+    shownBanner.request = &CallAds::CallBannerAd;
     buildTopBar(panel, menu, "GARAGE", &MainMenuController::vehicletomodesel, "vehicletomodesel");
 
     // The mode badges: EquipCar shows the chosen one.

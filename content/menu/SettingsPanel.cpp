@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
+#include "services/ConsentScript.h"
+#include "services/IconAdView.h"
 
 namespace content::menu {
 
@@ -76,6 +78,27 @@ void buildPromotions(GameObject& card, MainMenuController& menu) {
     }
 }
 
+// Reopens the consent dialog, so the player can change their answer at any time.
+void buildAdPrivacy(GameObject& card) {
+    engine::World& world = card.world();
+    ui::Button& b = button(
+        card, "ShowConsentDialog", "AD PRIVACY", Place::bottom({0, 24}, {200, 66}),
+        [&world] {
+            if (auto* consent = world.findObjectOfType<ConsentScript>()) consent->ShowConsentDialog();
+        },
+        ui::uiStyle().secondary, ui::uiStyle().secondaryLip);
+    b.gameObject().findChild("Label")->getComponent<ui::Text>()->setFontSize(26);
+}
+
+// An icon advert beside the card, where the settings already point at other games; drawn by the
+// advertising service each time the page opens.
+void buildIconAdvert(GameObject& page) {
+    GameObject& host = ui::createElement(page, "IconAdView", Place::at({1, 0.5f}, {-150, 60}, {170, 170})).gameObject();
+    auto& icon = host.addComponent<IconAdView>();
+    icon.animationType = 2;  // pulse
+    icon.isAnimationInfinite = true;
+}
+
 }  // namespace
 
 void buildSettings(GameObject& canvas, MainMenuController& menu) {
@@ -88,10 +111,12 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
     buildSchemes(body, menu);
     buildSounds(body, menu);
     buildPromotions(body, menu);
-    secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-150, 24}, {240, 66}), menu,
+    secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-220, 24}, {200, 66}), menu,
                     &MainMenuController::privacyPolicy);
-    actionButton(body, "backFromSettings", "DONE", Place::bottom({150, 24}, {240, 66}), menu,
+    buildAdPrivacy(body);
+    actionButton(body, "backFromSettings", "DONE", Place::bottom({220, 24}, {200, 66}), menu,
                  &MainMenuController::backFromSettings, menuColours().green, menuColours().greenLip);
+    buildIconAdvert(page);
     page.setActive(false);
 }
 

@@ -23,7 +23,7 @@ void Clock::beginFrame() {
     lastFrameTime_ = now;
     realtime_ = now - startTime_;
     unscaledDeltaTime_ = std::min(elapsed, kMaximumDeltaTime);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = gameTimeHeld_ ? 0.0 : unscaledDeltaTime_ * timeScale_;
     gameTime_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
     ++frameCount_;

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 ScriptResult checkSeconds(const ScriptLine& line) {
-    if (!parseSeconds(line.args[0].text)) return "'" + line.args[0].text + "' is not a number of seconds";
+    if (!parseSeconds(line.args[0].text)) return notSecondsReason(line.args[0].text);
     return std::nullopt;
 }
 
@@ -74,6 +74,28 @@ void addCoreScriptCommands(ScriptRunner& runner) {
                            const std::string& active = context.engine().scenes().activeName();
                            if (active == line.args[0].text) return std::nullopt;
                            return "the scene is " + quoted(active) + ", expected " + quoted(line.args[0].text);
+                       }});
+    // A scene load behind a loading bar takes as many frames as the machine needs, so a script that
+    // must act at a known moment of the new scene waits for it rather than for a guessed time. Only a
+    // scene activated after the command began counts (a reload or the next level included), and it
+    // returns once that scene has run its first frame.
+    runner.addCommand({"wait-scene", 2, 2, "wait-scene NAME SECONDS",
+                       [](const ScriptLine& line) -> ScriptResult {
+                           if (!parseSeconds(line.args[1].text)) return notSecondsReason(line.args[1].text);
+                           return std::nullopt;
+                       },
+                       [](const ScriptLine& line, ScriptContext& context) -> ScriptResult {
+                           const std::string& name = line.args[0].text;
+                           const double seconds = *parseSeconds(line.args[1].text);
+                           SceneManager& scenes = context.engine().scenes();
+                           const int before = scenes.activations();
+                           if (context.runUntil([&] { return scenes.activations() > before && scenes.activeName() == name; },
+                                                seconds)) {
+                               context.runFrame();
+                               return std::nullopt;
+                           }
+                           return "no new load of " + quoted(name) + " within " + line.args[1].text + " s (the scene is " +
+                                  quoted(scenes.activeName()) + ")";
                        }});
     runner.addCommand({"expect-timescale", 1, 1, "expect-timescale VALUE",
                        [](const ScriptLine& line) -> ScriptResult {

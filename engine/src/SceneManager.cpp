@@ -109,6 +109,7 @@ void SceneManager::activate(int index) {
     if (onUnloading_) onUnloading_();
     world_.unloadScene();
     active_ = index;
+    ++activations_;
     world_.beginBatch();
     if (scenes_[index].build) scenes_[index].build(world_);
     world_.endBatch();

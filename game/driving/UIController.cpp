@@ -107,6 +107,8 @@ engine::Routine UIController::LevelComplete() {
 void UIController::settleCompletion() {
     LevelRun* level = run();
     if (!level || !level->takeCompletionReward()) return;
+    // The progress and its coins are one change: a kill keeps both or neither.
+    engine::Prefs::Transaction change;
     if (getInt(PrefKeys::UnlockLevels) <= 99) {
         // Replaying an earlier level never locks later ones again. The level is the run's own: the
         // saved one may have moved on (Next) by the time a left scene settles.
@@ -187,10 +189,7 @@ engine::Routine UIController::GiveReward() {
 void UIController::start() {
     run();
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    if (getInt(PrefKeys::Tutorial) != 1) {
-        startRoutine("waitForTutorial");
-        setInt(PrefKeys::Tutorial, 1);
-    }
+    if (getInt(PrefKeys::Tutorial) != 1) startRoutine("waitForTutorial");
     SelectCarControls(getInt(PrefKeys::CarControls));
     if (levelNo() > 100) {
         show(controlsPanel, false);
@@ -205,8 +204,12 @@ void UIController::SelectCarControls(int controlNo) {
 
 engine::Routine UIController::waitForTutorial() {
     show(TutorialPanel, true);
+    // Game time: it stands still under the pause panel and under a full-screen advert, so the player
+    // has the panel in view for all of it.
     co_await engine::WaitSeconds{3.0};
     show(TutorialPanel, false);
+    // Seen only once it was up for its whole time: a run left before then shows it again next time.
+    setInt(PrefKeys::Tutorial, 1);
 }
 
 void UIController::PauseButton() {

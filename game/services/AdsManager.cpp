@@ -157,6 +157,10 @@ void AdsManager::CallInterstitialAd(int placeHolder) { SHOW_INTERTITIAL(placeHol
 
 void AdsManager::CallBannerAd(int placeHolder) { SHOW_BANNER(placeHolder); }
 
+void AdsManager::SET_CONSENT(bool granted) {
+    if (ads::AdsService* ads = service()) ads->updateConsent(granted);
+}
+
 void AdsManager::AnalyticsTestCall() {
     analytics::logEvent(AnalyticsEvents::TestEvents, AnalyticsEvents::Test, AnalyticsEvents::TestValue);
 }

@@ -43,6 +43,8 @@ public:
     void HIDE_ALL_ADS();
     void CallInterstitialAd(int placeHolder);
     void CallBannerAd(int placeHolder);
+    // The player's new consent answer, handed to the service at once: it holds for the rest of the run.
+    void SET_CONSENT(bool granted);
     void AnalyticsTestCall();
 
     // The service's handle of the banner currently shown (kept after a hide), or nullptr.

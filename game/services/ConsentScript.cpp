@@ -4,10 +4,16 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "profile/PrefKeys.h"
+#include "services/AdsManager.h"
 
 namespace {
 void showDialog(const engine::Ref<engine::GameObject>& dialog, bool shown) {
     if (dialog) dialog->setActive(shown);
+}
+
+// The answer holds from the moment it is given, not from the next start: the service takes it now.
+void applyToAdverts(bool granted) {
+    if (AdsManager* facade = AdsManager::Instance.get()) facade->SET_CONSENT(granted);
 }
 }  // namespace
 
@@ -36,19 +42,25 @@ void ConsentScript::close() {
 
 void ConsentScript::Yes() {
     close();
+    // The answer and "asked" are one change: a kill never leaves the question answered without an answer.
+    engine::Prefs::Transaction answer;
     engine::Prefs::setInt(PrefKeys::ShowConsent, 1);
     engine::Prefs::setInt(PrefKeys::SetConsent, 1);
+    applyToAdverts(true);
 }
 
 void ConsentScript::No() {
     close();
+    engine::Prefs::Transaction answer;
     engine::Prefs::setInt(PrefKeys::ShowConsent, 1);
     engine::Prefs::setInt(PrefKeys::SetConsent, 0);
+    applyToAdverts(false);
 }
 
 void ConsentScript::Decline() {
     close();
     engine::Prefs::setInt(PrefKeys::SetConsent, 0);
+    applyToAdverts(false);
 }
 
 void ConsentScript::openPrivacyPolicy() {

@@ -85,7 +85,9 @@ RewardedVideoView buildRewardedVideo(engine::GameObject& canvas) {
 }
 
 engine::GameObject& buildBanner(engine::GameObject& layer, int placement) {
-    ui::UiImage& strip = ui::createImage(layer, "AdBanner", ui::Place::bottom({0, 0}, {728, 90}),
+    const bool big = placement == kBigBannerPlacement;
+    ui::UiImage& strip = ui::createImage(layer, "AdBanner",
+                                         ui::Place::bottom({0, 0}, {728, big ? kBigBannerHeight : kBannerHeight}),
                                          {0.98f, 0.98f, 0.96f, 1.0f}, 0.0f);
     strip.setBorder(2.0f, kAdGrey);
     addBadge(strip.gameObject(), {0.0f, 1.0f}, {8, -8});
@@ -98,6 +100,7 @@ engine::GameObject& buildIconAd(engine::GameObject& host, int placement) {
     icon.setBorder(3.0f, {1, 1, 1, 1});
     ui::createText(icon.gameObject(), "IconAdText", "GAME\n#" + std::to_string(placement), ui::Place::fill(6), 24,
                    {1, 1, 1, 1});
+    addBadge(icon.gameObject(), {0.0f, 1.0f}, {8, -8});
     return icon.gameObject();
 }
 

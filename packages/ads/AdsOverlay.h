@@ -37,6 +37,12 @@ engine::GameObject& buildBannerLayer(engine::GameObject& canvas);
 // Both start hidden.
 InterstitialView buildInterstitial(engine::GameObject& canvas);
 RewardedVideoView buildRewardedVideo(engine::GameObject& canvas);
+// The service's configuration: the placement that shows a big banner (taller, same width); every
+// other placement shows the standard strip.
+inline constexpr int kBigBannerPlacement = 5;
+inline constexpr float kBannerHeight = 90.0f;
+inline constexpr float kBigBannerHeight = 150.0f;
+
 // A strip along the bottom edge of the banner layer.
 engine::GameObject& buildBanner(engine::GameObject& layer, int placement);
 // Over the whole area of `host`.

@@ -56,11 +56,35 @@ void AdsService::startService(bool consentGranted) {
     if (started_ || initialiseDue_) return;
     consent_ = consentGranted;
     mode_ = ads::mode();
+    pacing_ = InterstitialPacing(interstitialCap());
+    pacing_.started(now());
     if (mode_ == AdsMode::Off) {
         engine::Log::info("ads: service off, no adverts this run");
         return;
     }
     initialiseDue_ = now() + kInitialiseDelay;
+}
+
+void AdsService::updateConsent(bool granted) {
+    log_.record("updateConsent", std::nullopt, std::nullopt, granted);
+    consent_ = granted;
+}
+
+void AdsService::onDestroy() {
+    if (engine::Engine::running() && (interstitialShowing() || rewardedVideoShowing()))
+        engine::Engine::current().clock().holdGameTime(false);
+}
+
+void AdsService::holdGameTimeWhileCovered() {
+    engine::Engine::current().clock().holdGameTime(interstitialShowing() || rewardedVideoShowing());
+}
+
+std::string_view AdsService::readiness(const Load& load, bool paced) const {
+    if (!started_) return mode_ == AdsMode::Off ? "off" : "starting";
+    if (interstitialShowing() || rewardedVideoShowing()) return "busy";
+    if (!load.ready) return mode_ == AdsMode::Fill ? "loading" : "nofill";
+    if (paced && !pacing_.allows(now())) return "capped";
+    return "ready";
 }
 
 void AdsService::update() {
@@ -101,17 +125,21 @@ void AdsService::finishLoad(Load& load, AdEvent* failed) {
 }
 
 bool AdsService::isInterstitialAvailable(int placement) {
-    const bool available = started_ && interstitial_.ready && !interstitialShowing();
-    log_.record("isInterstitialAvailable", placement, available);
+    const std::string_view answer = readiness(interstitial_, true);
+    const bool available = answer == "ready";
+    log_.record("isInterstitialAvailable", placement, available, std::nullopt, answer);
     return available;
 }
 
 void AdsService::showInterstitial(int placement) {
-    log_.record("showInterstitial", placement);
-    if (!started_ || !interstitial_.ready || interstitialShowing() || rewardedVideoShowing()) return;
+    const std::string_view answer = readiness(interstitial_, true);
+    log_.record("showInterstitial", placement, std::nullopt, std::nullopt, answer == "ready" ? "shown" : answer);
+    if (answer != "ready") return;
     interstitial_.ready = false;
+    pacing_.shown(now());
     interstitialView_.caption->setText("Sample advert - placement " + std::to_string(placement));
     interstitialView_.root->setActive(true);
+    holdGameTimeWhileCovered();
 }
 
 void AdsService::loadInterstitial() {
@@ -120,20 +148,23 @@ void AdsService::loadInterstitial() {
 }
 
 bool AdsService::isRewardedVideoAvailable(int placement) {
-    const bool available = started_ && rewarded_.ready && !rewardedVideoShowing();
-    log_.record("isRewardedVideoAvailable", placement, available);
+    const std::string_view answer = readiness(rewarded_, false);
+    const bool available = answer == "ready";
+    log_.record("isRewardedVideoAvailable", placement, available, std::nullopt, answer);
     return available;
 }
 
 void AdsService::showRewardedVideo(int placement) {
-    log_.record("showRewardedVideo", placement);
-    if (!started_ || !rewarded_.ready || rewardedVideoShowing() || interstitialShowing()) return;
+    const std::string_view answer = readiness(rewarded_, false);
+    log_.record("showRewardedVideo", placement, std::nullopt, std::nullopt, answer == "ready" ? "shown" : answer);
+    if (answer != "ready") return;
     rewarded_.ready = false;
     videoStarted_ = now();
     videoView_.caption->setText("Watch to the end for your reward - placement " + std::to_string(placement));
     videoView_.countdown->setText(countdownText(kVideoSeconds));
     videoView_.progress->setFillAmount(0.0f);
     videoView_.root->setActive(true);
+    holdGameTimeWhileCovered();
 }
 
 void AdsService::loadRewardedVideo() {
@@ -150,12 +181,14 @@ void AdsService::playVideo(double t) {
     }
     // Watched to the end: the only way the reward event is raised.
     videoView_.root->setActive(false);
+    holdGameTimeWhileCovered();
     raiseLater(onRewardedVideoCompleted);
 }
 
 void AdsService::closeInterstitial() {
     if (!interstitialShowing()) return;
     interstitialView_.root->setActive(false);
+    holdGameTimeWhileCovered();
     raiseLater(onInterstitialClosed);
 }
 
@@ -163,6 +196,7 @@ void AdsService::skipRewardedVideo() {
     if (!rewardedVideoShowing()) return;
     // Skipped before the end: no reward.
     videoView_.root->setActive(false);
+    holdGameTimeWhileCovered();
 }
 
 bool AdsService::interstitialShowing() const {

@@ -4,7 +4,9 @@
 // (fill mode: they become available after a short delay; nofill: every load fails), shows them over the
 // whole screen, shows banners tied to the caller's handle, and icon and native adverts over a host
 // object. Every request is recorded (see AdRequestLog.h). Delays run in real time, so adverts work
-// while game time is stopped.
+// while game time is stopped. Interstitials are paced by the service's frequency cap
+// (InterstitialPacing.h). While a full-screen advert is up, game time is held, as a phone holds a game
+// sent to the background, and the consent can be updated at any time, as real services take it.
 //
 // Events are raised from the service's own update, never inside the call that caused them, like a
 // platform service that posts its callbacks to the main loop.
@@ -22,6 +24,7 @@
 #include "AdsMode.h"
 #include "AdsOverlay.h"
 #include "BannerView.h"
+#include "InterstitialPacing.h"
 #include "engine/Component.h"
 
 namespace ads {
@@ -51,10 +54,13 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void startService(bool consentGranted);
     bool isStarted() const { return started_; }
     std::optional<bool> consentGranted() const { return consent_; }
+    // The player's new answer, taken at once (also before the service has started).
+    void updateConsent(bool granted);
     AdsMode mode() const { return mode_; }
 
     AdEvent onInitialised;
@@ -109,6 +115,10 @@ private:
     void beginLoad(Load& load);
     void finishLoad(Load& load, AdEvent* failed);
     void raiseLater(AdEvent& event) { pending_.push_back(&event); }
+    // Why an advert of that load can or cannot be shown now: "ready" or the reason it is not.
+    std::string_view readiness(const Load& load, bool paced) const;
+    // Game time stands still exactly while a full-screen advert is up.
+    void holdGameTimeWhileCovered();
     void animateIcons();
     // Remove what is drawn, without recording a request.
     void dropBanner(std::size_t id);
@@ -122,6 +132,7 @@ private:
     std::optional<double> initialiseDue_;
     Load interstitial_;
     Load rewarded_;
+    InterstitialPacing pacing_;
     std::vector<AdEvent*> pending_;
     AdRequestLog log_;
 

@@ -31,7 +31,9 @@ ToastView& toastView(engine::World& world) {
     engine::GameObject& canvas = ui::createCanvas(world, "ToastCanvas", kToastSortOrder);
     world.keepAcrossScenes(canvas);
     ToastView& view = canvas.addComponent<ToastView>();
-    ui::UiImage& bubble = ui::createImage(canvas, "Toast", ui::Place::bottom({0, 150}, {760, 76}),
+    // Along the top edge, between the corner controls (back, coins, pause): every popup is centred and
+    // the bottom holds the menu's buttons and the banner, so the toast never covers what can be pressed.
+    ui::UiImage& bubble = ui::createImage(canvas, "Toast", ui::Place::top({0, -20}, {720, 64}),
                                           {0.15f, 0.15f, 0.17f, 0.92f}, 38.0f);
     bubble.setRaycastTarget(false);
     view.label = &ui::createText(bubble.gameObject(), "ToastText", "", ui::Place::fill(12), 28, {1, 1, 1, 1},

@@ -1,5 +1,6 @@
 # The menu's Play button asks for an interstitial at the main-menu placement: it covers the menu until
-# the player closes it, and its closing asks the service for the next one at once.
+# the player closes it, and its closing asks the service for the next one at once. The service's
+# frequency cap is lifted, so the very first request is answered with an advert.
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 
@@ -15,7 +16,7 @@ tap CloseAd
 expect-inactive InterstitialAd
 wait 1
 SCRIPT
-run_game --headless --data-dir "$DATA" --script "$WORK/run.script"
+run_game --headless --ad-cap off --data-dir "$DATA" --script "$WORK/run.script"
 expect_status 0
 ADS="$DATA/ads.jsonl"
 grep -q '"op":"start","placement":null' "$ADS" || fail "the service was not started: $(cat "$ADS")"

@@ -13,6 +13,12 @@ expect_status 1
 run_game --headless --data-dir "$WORK/d" --fixed-dt 0
 expect_status 1
 
+for cap in soon -5 ""; do
+  run_game --headless --data-dir "$WORK/d" --ad-cap "$cap"
+  expect_status 1
+  [[ $(printf '%s\n' "$ERR" | wc -l) -eq 1 && $ERR == *"--ad-cap"* ]] || fail "--ad-cap '$cap': expected one line naming it, got: $ERR"
+done
+
 printf 'wait 0.1\nexpect-scene "Garage Car New"\njump 3\n' >"$WORK/bad.script"
 run_game --headless --data-dir "$WORK/d" --script "$WORK/bad.script"
 expect_status 1

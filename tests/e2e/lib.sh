@@ -15,3 +15,6 @@ run_game() {
   ERR=$(cat "$WORK/err")
 }
 expect_status() { [[ $STATUS -eq $1 ]] || fail "exit status $STATUS, expected $1; stderr: $ERR"; }
+# Script lines from the main menu through the garage and the level select into level N, for runs in
+# which no advert comes up on the way (the cap as shipped, early in a run).
+menu_to_level() { printf 'tap PlayButton\nwait 1\ntap modesel\nwait 0.5\ntap "Level %s"\nwait-scene CarParking 60\n' "$1"; }

@@ -1,7 +1,9 @@
 # The whole game from the menu, as a player plays it on a fresh install: answer the consent question,
 # close the splash, Play, try to buy a truck without coins, drive on to the level select, tap level 1,
 # and 2 s of real time later the driving scene starts level 1; the autopilot finishes it, the menu
-# button brings the player back to the main menu, which shows the 1000 coins earned.
+# button brings the player back to the main menu, which shows the 1000 coins earned. The advertising
+# service's frequency cap is lifted, so an interstitial comes at every placement on the way and each is
+# closed as a player would (first_minute.sh plays the same minute with the cap as shipped).
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 SHOTS=${MENU_SHOTS:-$WORK}
@@ -19,6 +21,8 @@ screenshot $SHOTS/menu-main.png
 tap PlayButton
 wait 0.6
 tap CloseAd
+# Game time stood still under the advert: the garage comes up once the player is back.
+wait 0.5
 expect-active vehiclepanel
 expect-inactive mainMenu
 tap NextCharacter
@@ -49,6 +53,9 @@ expect-scene "Garage Car New"
 # sanitizers') needs more frames for it.
 wait 4
 expect-scene CarParking
+# The level tap's interstitial is still up, and the level waits under it.
+expect-active InterstitialAd
+tap CloseAd
 autodrive 120
 wait 2.5
 tap CloseAd
@@ -62,7 +69,7 @@ expect-inactive Splash
 expect-active mainMenu
 expect-text coinText 1000
 SCRIPT
-run_game --headless --data-dir "$DATA" --script "$WORK/run.script"
+run_game --headless --ad-cap off --data-dir "$DATA" --script "$WORK/run.script"
 expect_status 0
 grep -q '"name":"LevelProgression","parameter":"Started","value":"Level1"' "$DATA/events.jsonl" || fail "level 1 did not start"
 echo ok

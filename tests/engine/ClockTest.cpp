@@ -35,6 +35,26 @@ TEST(ClockTest, GameTimeIsRealTimeTimesTheScaleAndFramesAreCapped) {
     EXPECT_EQ(clock.timeScale(), 0.0);
 }
 
+TEST(ClockTest, HeldGameTimeStandsStillWhateverTheScale) {
+    auto source = std::make_unique<ManualSource>();
+    ManualSource& s = *source;
+    engine::Clock clock(std::move(source));
+    clock.beginFrame();
+    clock.holdGameTime(true);
+    // A scene that starts meanwhile sets the scale to 1: game time must still not run.
+    clock.setTimeScale(1.0);
+    s.now += 0.1;
+    clock.beginFrame();
+    EXPECT_EQ(clock.deltaTime(), 0.0);
+    EXPECT_EQ(clock.takeFixedSteps(), 0) << "physics stops with held game time";
+    EXPECT_NEAR(clock.unscaledDeltaTime(), 0.1, 1e-9) << "real time goes on";
+    EXPECT_EQ(clock.timeScale(), 1.0) << "the hold leaves the scale the game set";
+    clock.holdGameTime(false);
+    s.now += 0.1;
+    clock.beginFrame();
+    EXPECT_NEAR(clock.deltaTime(), 0.1, 1e-9);
+}
+
 TEST(ClockTest, FixedStepsCoverGameTimeAndCarryTheRemainder) {
     engine::Clock clock(std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0));
     clock.beginFrame();

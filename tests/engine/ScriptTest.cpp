@@ -80,7 +80,11 @@ TEST_F(ScriptRunTest, ABadLineFailsBeforeAnythingRunsNamingTheLine) {
     const Case cases[] = {
         {"wait 1\nfly 3\n", "test.script:2: unknown command 'fly'"},
         {"wait\n", "test.script:1: wrong number of arguments; usage: wait SECONDS"},
-        {"# setup\n\nwait soon\n", "test.script:3: 'soon' is not a number of seconds"},
+        {"# setup\n\nwait soon\n", "test.script:3: 'soon' is not a number of seconds from 0 to 86400"},
+        // Every wait and hold ends: no endless or overlong time.
+        {"wait 1e300\n", "test.script:1: '1e300' is not a number of seconds from 0 to 86400"},
+        {"wait 86401\n", "test.script:1: '86401' is not a number of seconds from 0 to 86400"},
+        {"wait nan\n", "test.script:1: 'nan' is not a number of seconds from 0 to 86400"},
         {"set-pref Coins 1.5\n", "test.script:1: '1.5' is not a 32-bit whole number (quote it to make it a text)"},
         {"expect-scene \"Menu\n", "test.script:1: a quoted argument is not closed"},
         {"frames -3\n", "test.script:1: '-3' is not a frame count"},
@@ -120,6 +124,26 @@ TEST_F(ScriptRunTest, AFailedExpectationStopsTheRunWithOneErrorLine) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], "error: test.script:2: expect-pref: Coins is 0, expected 5");
     EXPECT_LT(eng().clock().realtime(), 1.0) << "nothing after the failure ran";
+}
+
+// Reloads the active scene once, some frames in; kept across scenes so it outlives its own reload.
+class ReloadOnce : public engine::Behaviour<ReloadOnce> {
+public:
+    int framesLeft = 10;
+    void update() override {
+        if (--framesLeft == 0) engine::Scenes::reload();
+    }
+};
+
+TEST_F(ScriptRunTest, WaitSceneWaitsForANewLoadOfTheScene) {
+    engine::GameObject& reloader = world().createObject("reloader");
+    world().keepAcrossScenes(reloader);
+    reloader.addComponent<ReloadOnce>();
+    EXPECT_EQ(run("wait-scene Menu 1\n"), 0) << "a reload of the active scene counts";
+    EXPECT_GT(eng().clock().frameCount(), 10u);
+    LogCapture log;
+    EXPECT_EQ(run("wait-scene Menu 0.5\n"), 1) << "the scene already active does not";
+    EXPECT_EQ(log.lines.at(0), "error: test.script:1: wait-scene: no new load of \"Menu\" within 0.5 s (the scene is \"Menu\")");
 }
 
 TEST_F(ScriptRunTest, QuitEndsTheRunWithSuccess) {

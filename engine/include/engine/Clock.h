@@ -3,6 +3,11 @@
 // when headless or under test); a frame's time is capped so a stall cannot make the game jump; game
 // time advances by real time times the one global time scale (0 pauses game time, physics and
 // game-time waits).
+//
+// Apart from the scale, game time can be held: while the game is covered (on a phone: sent to the
+// background, here: a full-screen advert over it) game time, physics and game-time waits stand still
+// whatever the scale, and a scene that sets the scale to 1 as it starts does not set it running.
+// Real time and the UI's tweens go on.
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +57,8 @@ public:
 
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
+    bool gameTimeHeld() const { return gameTimeHeld_; }
+    void holdGameTime(bool held) { gameTimeHeld_ = held; }
 
     double fixedDeltaTime() const { return fixedDeltaTime_; }
     void setFixedDeltaTime(double dt) { fixedDeltaTime_ = dt; }
@@ -69,6 +76,7 @@ private:
     double realtime_ = 0.0;
     uint64_t frameCount_ = 0;
     double timeScale_ = 1.0;
+    bool gameTimeHeld_ = false;
     double fixedDeltaTime_ = kDefaultFixedDeltaTime;
     double fixedAccumulator_ = 0.0;
 };

@@ -75,6 +75,9 @@ public:
     // The active scene; -1 before the first load.
     int activeIndex() const { return active_; }
     const std::string& activeName() const;
+    // How many scenes have been activated so far; a reload counts, so it tells a new run of the same
+    // scene from the old one.
+    int activations() const { return activations_; }
     // Called once a scene has been built and awoken (by name and build index).
     void setSceneLoadedListener(std::function<void(const std::string&, int)> listener) {
         onLoaded_ = std::move(listener);
@@ -104,6 +107,7 @@ private:
     std::vector<SceneDefinition> scenes_;
     std::optional<Pending> pending_;
     int active_ = -1;
+    int activations_ = 0;
     std::function<void(const std::string&, int)> onLoaded_;
     std::function<void()> onUnloading_;
 };

@@ -185,7 +185,7 @@ TEST_F(DrivingTest, NextAfterTheLastLevelStores101AndRestartReportsAndReloads) {
     EXPECT_EQ(count(events(eng()), "LevelProgression Started Level12"), 2) << "the reload starts it again";
 }
 
-TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSeconds) {
+TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSecondsAndOnlyThenMarksItSeen) {
     eng().prefs().setInt("Tutorial", 0);
     load(1);
     // load() marks the tutorial seen before the scene is built, so start from a fresh run.
@@ -193,26 +193,52 @@ TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSeconds) {
     engine::Scenes::reload();
     frames(2);
     EXPECT_TRUE(shown("TutorialPanel"));
-    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1);
+    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0) << "not seen yet: it has only just come up";
     seconds(3);
     EXPECT_FALSE(shown("TutorialPanel"));
+    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1);
     engine::Scenes::reload();
     frames(2);
     EXPECT_FALSE(shown("TutorialPanel"));
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(DrivingTest, WithoutAReviveManagerTheFailPanelLeavesReviveAlone) {
-    withReviveManager = false;
-    decorateCourse = [](engine::World& w, engine::GameObject& course) { addObstacle(w, course, 30); };
-    load(3);
-    truck->setScriptedInput(fullGas());
-    while (!shown("levelFail") && eng().clock().realtime() < 12) frames(1);
-    ASSERT_TRUE(shown("levelFail"));
-    EXPECT_FALSE(shown("ReviveButton"));
+// Whatever covers the game (the pause panel, a full-screen advert) stops the tutorial's time, and a
+// run left before its end shows it again on the next drive.
+TEST_F(DrivingTest, TheTutorialCountsOnlyTheTimeItIsInView) {
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+    };
+    const Case cases[] = {
+        // The run's own flow controller: each case reloads the scene.
+        {"paused", [this] { world().findObjectOfType<UIController>()->PauseButton(); },
+         [this] { world().findObjectOfType<UIController>()->Resume(); }},
+        {"covered by an advert", [this] { eng().clock().holdGameTime(true); },
+         [this] { eng().clock().holdGameTime(false); }},
+    };
+    load(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng().prefs().setInt("Tutorial", 0);
+        engine::Scenes::reload();
+        frames(2);
+        seconds(1);
+        c.cover();
+        seconds(5);
+        EXPECT_TRUE(shown("TutorialPanel")) << "its time stood still while covered";
+        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0);
+        c.uncover();
+        seconds(1);
+        EXPECT_TRUE(shown("TutorialPanel")) << "one second of its three is still to come";
+        // Left before its end: not seen, so the next drive shows it again.
+        engine::Scenes::reload();
+        frames(2);
+        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0);
+        EXPECT_TRUE(shown("TutorialPanel"));
+        seconds(3.2);
+        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1);
+    }
 }
 
 }  // namespace

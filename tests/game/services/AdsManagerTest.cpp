@@ -7,11 +7,13 @@
 #include "DependencyCheck.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
+#include "packages/ads/UncappedInterstitials.h"
 #include "engine/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "services/AdPlacements.h"
 #include "services/AdsManager.h"
 #include "services/CallAds.h"
+#include "services/ConsentScript.h"
 #include "services/IconAdView.h"
 #include "services/NativeAdView.h"
 #include "services/IRewardedVideoListener.h"
@@ -33,6 +35,7 @@ class NotAListener : public engine::Behaviour<NotAListener> {};
 class AdsManagerTest : public testing_support::EngineTest {
 protected:
     ~AdsManagerTest() override { ads::setMode(AdsMode::Fill); }
+    testing_support::UncappedInterstitials uncapped;
 
     void make(AdsMode mode = AdsMode::Fill) {
         ads::setMode(mode);
@@ -103,6 +106,27 @@ TEST_F(AdsManagerTest, ServiceStartsWithTheStoredConsent) {
         make();
         EXPECT_EQ(service->consentGranted(), c.granted);
     }
+}
+
+// An answer holds from the moment it is given, in the run it was given in, whichever way the dialog
+// was opened (at the first start, or again from the settings).
+TEST_F(AdsManagerTest, EveryConsentAnswerReachesTheServiceAtOnce) {
+    using Answer = void (ConsentScript::*)();
+    makeReady();
+    auto& consent = world().createObject("Consent").addComponent<ConsentScript>();
+    consent.dialog = &world().createObject("ConsentDialog");
+    frames(1);
+    ASSERT_EQ(service->consentGranted(), false) << "started with no answer";
+    const std::pair<Answer, bool> answers[] = {
+        {&ConsentScript::Yes, true}, {&ConsentScript::No, false}, {&ConsentScript::Yes, true},
+        {&ConsentScript::Decline, false}};
+    for (const auto& [answer, granted] : answers) {
+        consent.ShowConsentDialog();
+        (consent.*answer)();
+        EXPECT_EQ(service->consentGranted(), granted);
+        EXPECT_EQ(service->requestLog().requests().back().op, "updateConsent");
+    }
+    EXPECT_EQ(requests("start"), 1) << "taken by the running service, not at a new start";
 }
 
 TEST_F(AdsManagerTest, NoInterstitialReadyShowsAndLoadsNothing) {

@@ -3,13 +3,20 @@
 // Set STUNTHAUL_TEST_SHOTS=DIR to keep the pictures.
 
 #include <cstdlib>
+#include <functional>
 
 #include "AdsService.h"
+#include "UncappedInterstitials.h"
 #include "engine/Image.h"
 #include "engine/OffscreenGraphics.h"
 #include "Toast.h"
 #include "engine/ui/UiFixture.h"
+#include "frontend/MainMenuController.h"
 #include "menu/ConsentDialog.h"
+#include "menu/MenuPanels.h"
+#include "services/ConsentScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -22,6 +29,7 @@ bool near(const uint8_t* p, int r, int g, int b, int tolerance = 14) {
 
 class AdsPicturesTest : public testing_support::UiTest {
 protected:
+    testing_support::UncappedInterstitials uncapped;
     void SetUp() override {
         ads::setMode(ads::AdsMode::Fill);
         // A bright game screen underneath, which the adverts must cover.
@@ -96,11 +104,50 @@ TEST_F(AdsPicturesTest, BannerStripAndToastAndConsentDialog) {
     frames(2);
     const engine::Image shot = shoot("ads-banner-toast-consent");
     EXPECT_TRUE(near(shot.pixel(640 - 340, 715), 250, 250, 245)) << "the banner strip at the bottom edge";
-    EXPECT_TRUE(near(shot.pixel(300, 532), 38, 38, 43, 20)) << "the toast above it";
+    EXPECT_TRUE(near(shot.pixel(330, 52), 38, 38, 43, 20)) << "the toast along the top edge";
     // NO, 110 units above the card's bottom edge.
     tapAt({640 + 150, 640 - 110 - 45});
     EXPECT_EQ(world().find("ConsentDialog"), nullptr) << "NO closes the dialog";
     EXPECT_EQ(engine::Prefs::getInt("showConsent", 0), 1);
+}
+
+bool overlap(const engine::ui::UiRect& a, const engine::ui::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The no-video message comes with the no-video popup; no popup's control may lie under it.
+TEST_F(AdsPicturesTest, TheToastLeavesEveryPopupsControlsClear) {
+    auto& menu = world().createObject("MainMenuController").addComponent<MainMenuController>();
+    content::menu::buildPopups(canvas(), menu);
+    ConsentScript& consent = content::buildConsentDialog(world(), canvas());
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"no video", [&] { menu.failopen(); }},
+        {"video offer", [&] { menu.rewardopen(); }},
+        {"exit", [&] { menu.exitopen(); }},
+        {"consent", [&] { consent.ShowConsentDialog(); }},
+    };
+    native::showToast("No Video is Availble, Please Try Later.");
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        open();
+        runUntilRealtime(eng().clock().realtime() + 1.0);
+        native::showToast("No Video is Availble, Please Try Later.");
+        frames(1);
+        draw();  // lays the canvases out
+        engine::GameObject* toast = world().find("Toast");
+        ASSERT_NE(toast, nullptr);
+        const auto& toastRect = toast->getComponent<ui::RectTransform>()->rect();
+        int controls = 0;
+        for (ui::Button* button : world().findObjectsOfType<ui::Button>()) {
+            if (!button->gameObject().activeInHierarchy() || button->gameObject().name() == "CloseAd" ||
+                button->gameObject().name() == "SkipAd")
+                continue;
+            ++controls;
+            EXPECT_FALSE(overlap(button->getComponent<ui::RectTransform>()->rect(), toastRect))
+                << button->gameObject().name() << " lies under the toast";
+        }
+        EXPECT_GT(controls, 0);
+    }
 }
 
 }  // namespace

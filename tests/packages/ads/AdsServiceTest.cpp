@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "AdsService.h"
+#include "UncappedInterstitials.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
 #include "engine/ui/Text.h"
@@ -51,6 +53,7 @@ protected:
         return object ? object->getComponent<engine::ui::Text>()->text() : "<hidden>";
     }
 
+    testing_support::UncappedInterstitials uncapped;
     AdsService* service = nullptr;
     EventCounter* counter = nullptr;
 };
@@ -195,8 +198,106 @@ TEST_F(AdsServiceTest, NoFillReportsFailedLoadsAtAGrowingInterval) {
     EXPECT_EQ(service->requestLog().count("loadInterstitial"), 4);
 }
 
+// The cap as a network's configuration sets it: the first interstitial no sooner than the interval
+// after the start, then at most one an interval; the game's requests are still answered and recorded.
+TEST_F(AdsServiceTest, TheFrequencyCapSpacesInterstitialsAndRecordsEachAnswer) {
+    constexpr double kInterval = 10.0;
+    ads::setInterstitialCap(kInterval);
+    startAndLoad(AdsMode::Fill);
+    EXPECT_FALSE(service->isInterstitialAvailable(8)) << "too soon after the start";
+    service->showInterstitial(8);
+    EXPECT_FALSE(service->interstitialShowing()) << "a caller that does not ask first is capped too";
+    EXPECT_TRUE(service->isRewardedVideoAvailable(15)) << "the videos the player asks for are never capped";
+    const auto& log = service->requestLog();
+    EXPECT_EQ(log.count("isInterstitialAvailable", "capped"), 1);
+    EXPECT_EQ(log.count("showInterstitial", "capped"), 1);
+    EXPECT_EQ(log.count("isRewardedVideoAvailable", "ready"), 1);
+
+    runFor(kInterval);
+    ASSERT_TRUE(service->isInterstitialAvailable(4));
+    service->showInterstitial(4);
+    EXPECT_TRUE(service->interstitialShowing());
+    EXPECT_EQ(log.count("showInterstitial", "shown"), 1);
+    service->closeInterstitial();
+    service->loadInterstitial();
+    runFor(AdsService::kLoadDelay + 0.1);
+    EXPECT_FALSE(service->isInterstitialAvailable(5)) << "loaded, but the last one was shown too recently";
+    runFor(kInterval);
+    EXPECT_TRUE(service->isInterstitialAvailable(5));
+    EXPECT_EQ(log.count("isInterstitialAvailable", "capped"), 2);
+}
+
+TEST_F(AdsServiceTest, AnswersSayWhyNothingIsAvailable) {
+    struct Case {
+        AdsMode mode;
+        bool start;
+        const char* interstitial;
+    };
+    for (const Case& c : {Case{AdsMode::Fill, false, "starting"}, Case{AdsMode::Off, true, "off"},
+                          Case{AdsMode::NoFill, true, "nofill"}, Case{AdsMode::Fill, true, "ready"}}) {
+        SCOPED_TRACE(std::string(ads::modeName(c.mode)));
+        world().clear();
+        c.start ? startAndLoad(c.mode) : make(c.mode);
+        service->isInterstitialAvailable(1);
+        EXPECT_EQ(service->requestLog().requests().back().outcome, c.interstitial);
+    }
+}
+
+// A phone holds a game sent to the background; here a full-screen advert covers it.
+TEST_F(AdsServiceTest, GameTimeIsHeldExactlyWhileAFullScreenAdvertIsUp) {
+    struct Case {
+        const char* what;
+        std::function<void(AdsService&)> show;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"interstitial closed", [](AdsService& s) { s.showInterstitial(1); },
+         [this] { service->closeInterstitial(); }},
+        {"video skipped", [](AdsService& s) { s.showRewardedVideo(15); },
+         [this] { service->skipRewardedVideo(); }},
+        {"video watched", [](AdsService& s) { s.showRewardedVideo(15); },
+         [this] { runFor(AdsService::kVideoSeconds + 0.1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().clear();
+        startAndLoad(AdsMode::Fill);
+        EXPECT_FALSE(eng().clock().gameTimeHeld());
+        c.show(*service);
+        const double gameTime = eng().clock().time();
+        runFor(1.0);
+        EXPECT_TRUE(eng().clock().gameTimeHeld());
+        EXPECT_EQ(eng().clock().time(), gameTime) << "no game time passes under the advert";
+        c.end();
+        EXPECT_FALSE(eng().clock().gameTimeHeld());
+    }
+}
+
+TEST_F(AdsServiceTest, ConsentUpdatesTakeEffectAtOnceAndAreRecorded) {
+    make(AdsMode::Fill);
+    service->startService(false);
+    runFor(AdsService::kInitialiseDelay + 0.1);
+    for (bool granted : {true, false}) {
+        service->updateConsent(granted);
+        EXPECT_EQ(service->consentGranted(), granted);
+        const ads::AdRequest& last = service->requestLog().requests().back();
+        EXPECT_EQ(last.op, "updateConsent");
+        EXPECT_EQ(last.consent, granted);
+    }
+}
+
+TEST(InterstitialCapTest, ParsesTheCommandLineWords) {
+    using Cap = std::optional<std::optional<double>>;
+    const std::pair<const char*, Cap> cases[] = {
+        {"off", Cap{std::optional<double>{}}}, {"120", Cap{120.0}}, {"0", Cap{0.0}}, {"2.5", Cap{2.5}},
+        {"-1", std::nullopt}, {"", std::nullopt}, {"12s", std::nullopt}, {"nan", std::nullopt}, {"Off", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ads::parseInterstitialCap(text), expected) << text;
+}
+
 TEST(AdsRequestFileTest, EveryRequestIsOneJsonLineInTheDataFolder) {
     testing_support::TempDir dir;
+    testing_support::UncappedInterstitials uncapped;
     {
         engine::EngineConfig config;
         config.dataDir = dir.path();
