@@ -4,6 +4,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "driving/EngineNote.h"
 #include "profile/SoundManager.h"
 
 namespace content {
@@ -28,9 +29,21 @@ SoundManager& buildSceneSounds(engine::World& world, bool drivingSounds) {
     click.addComponent<engine::AudioSource>(clips.click);
     sounds.bfxSound = &music;
     sounds.clickSound = &click;
+    // The cues: the purchase in the menu, the rest in a level.
+    auto addCue = [&](SoundCue cue, const char* name, const std::shared_ptr<const engine::AudioClip>& clip) {
+        engine::GameObject& object = world.createObject(name);
+        object.addComponent<engine::AudioSource>(clip);
+        sounds.cues[static_cast<size_t>(cue)] = &object;
+    };
+    addCue(SoundCue::Purchase, "purchaseSound", clips.purchase);
+    addCue(SoundCue::Coin, "coinSound", clips.coin);
     if (drivingSounds) {
+        addCue(SoundCue::Checkpoint, "checkpointSound", clips.checkpoint);
+        addCue(SoundCue::Finish, "finishSound", clips.finish);
+        addCue(SoundCue::Landing, "landingSound", clips.landing);
         engine::GameObject& effects = world.createObject("sfxSound");
         loopingSource(effects, clips.engineHum, 0.25f);
+        effects.addComponent<EngineNote>();
         engine::GameObject& crash = world.createObject("carImpact");
         crash.addComponent<engine::AudioSource>(clips.crash);
         sounds.sfxSound = &effects;

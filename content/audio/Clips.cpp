@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "audio/CueClips.h"
 #include "engine/AudioSequencer.h"
 #include "engine/AudioSynth.h"
 
@@ -257,6 +258,11 @@ GameClips makeAll() {
     clips.click = std::make_shared<const AudioClip>(makeClick());
     clips.crash = std::make_shared<const AudioClip>(makeCrash());
     clips.engineHum = std::make_shared<const AudioClip>(makeEngineHum());
+    clips.checkpoint = std::make_shared<const AudioClip>(makeCheckpointChime());
+    clips.finish = std::make_shared<const AudioClip>(makeFinishFanfare());
+    clips.coin = std::make_shared<const AudioClip>(makeCoinTick());
+    clips.landing = std::make_shared<const AudioClip>(makeLandingThump());
+    clips.purchase = std::make_shared<const AudioClip>(makePurchaseRing());
     clips.music = music.get();
     return clips;
 }

@@ -5,6 +5,7 @@
 //   crash      a metal-and-dirt impact: a low thump under a noise burst that darkens as it dies
 //   music      a cheerful loop of four bars at 120 beats a minute; play it with loop on
 //   engineHum  a looping engine note; set the source's pitch from the revs (1 is idle)
+//   and the cues of play (audio/CueClips.h): checkpoint, finish, coin, landing, purchase
 
 #include <memory>
 
@@ -25,6 +26,11 @@ struct GameClips {
     std::shared_ptr<const engine::AudioClip> crash;
     std::shared_ptr<const engine::AudioClip> music;
     std::shared_ptr<const engine::AudioClip> engineHum;
+    std::shared_ptr<const engine::AudioClip> checkpoint;
+    std::shared_ptr<const engine::AudioClip> finish;
+    std::shared_ptr<const engine::AudioClip> coin;
+    std::shared_ptr<const engine::AudioClip> landing;
+    std::shared_ptr<const engine::AudioClip> purchase;
 };
 
 // Starts synthesising the clips on a worker thread and returns at once (the music loop takes about a

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "profile/PrefKeys.h"
+#include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
 namespace {
@@ -107,6 +108,7 @@ void GameManager::start() {
 void GameManager::LevelComplete() {
     if (!run_.decide(Outcome::Completed, engine::Time::time())) return;
     if (UC) UC->startRoutine("LevelComplete");
+    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Finish);
     analytics::logEvent(AnalyticsEvents::LevelCompleted, AnalyticsEvents::Completed,
                         AnalyticsEvents::levelValue(levelNo));
 }

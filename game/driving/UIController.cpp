@@ -100,8 +100,17 @@ engine::Routine UIController::LevelComplete() {
     show(controlsPanel, false);
     playTweens(levelcompletebtns, true);
     settleCompletion();
+    startRoutine(coinTicks());
     adBlock(AdPlacement::OnSuccess);
     if (LevelRun* level = run()) level->showResult();
+}
+
+engine::Routine UIController::coinTicks() {
+    // The level's coins counted in, a tick at a time.
+    for (int tick = 0; tick < kCoinTicks; ++tick) {
+        if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Coin);
+        co_await engine::WaitRealtime{kCoinTickSeconds};
+    }
 }
 
 void UIController::settleCompletion() {

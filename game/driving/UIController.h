@@ -94,6 +94,9 @@ private:
     void AddCoinsOnLevelComplete();
     // Pays the coins and records the progress of a completed run, once per run.
     void settleCompletion();
+    engine::Routine coinTicks();
+    static constexpr int kCoinTicks = 8;
+    static constexpr double kCoinTickSeconds = 0.07;
     LevelRun* run() const;
     mutable engine::Ref<GameManager> manager_;
     void ShowRewardedVideo() {}

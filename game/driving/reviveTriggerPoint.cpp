@@ -1,6 +1,7 @@
 #include "driving/reviveTriggerPoint.h"
 
 #include "driving/reviveManager.h"
+#include "profile/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
@@ -14,5 +15,8 @@ void reviveTriggerPoint::onTriggerEnter(const engine::ContactEvent& other) {
     // The truck's colliders sit two levels below the object a revive moves.
     engine::GameObject* parent = other.gameObject->parent();
     Rm->car = parent ? parent->parent() : nullptr;
+    // A checkpoint newly reached chimes; the truck's other parts entering it after change nothing.
+    if (Rm->revivePosition.get() != positionForCar.get())
+        if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Checkpoint);
     Rm->revivePosition = positionForCar;
 }

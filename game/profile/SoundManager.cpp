@@ -30,3 +30,13 @@ void SoundManager::PlayClickSound() {
 void SoundManager::carImpactSound() {
     if (!effectsOff_) playSourceOf(carImpact);
 }
+
+void SoundManager::playCue(SoundCue cue, float volume) {
+    if (effectsOff_) return;
+    const auto& object = cues[static_cast<size_t>(cue)];
+    if (!object) return;
+    if (auto* source = object->getComponent<engine::AudioSource>()) {
+        source->setVolume(volume);
+        source->play();
+    }
+}

@@ -3,7 +3,12 @@
 // choice ("BFX", "SFX": 1 = off) but nothing reads them back: each scene starts with its music and
 // toggles as the scene sets them up. Users find this component by type at the moment of use.
 
+#include <array>
+
 #include "engine/Component.h"
+
+// The short sounds of play, one source each under the sound manager.
+enum class SoundCue { Checkpoint, Finish, Coin, Landing, Purchase, Count };
 
 class SoundManager : public engine::Behaviour<SoundManager> {
 public:
@@ -11,6 +16,8 @@ public:
     engine::Ref<engine::GameObject> clickSound;  // with an audio source
     engine::Ref<engine::GameObject> sfxSound;    // the scene's effects object
     engine::Ref<engine::GameObject> carImpact;   // with an audio source
+    // One object with an audio source per cue (empty where a scene has none).
+    std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(SoundCue::Count)> cues;
 
     // The music switch; `canrun` true means off.
     void CheckSoundsbfx(bool canrun);
@@ -19,6 +26,8 @@ public:
     void checkSoundsSfx(bool canrun);
     void PlayClickSound();
     void carImpactSound();
+    // Plays a cue from its start, at `volume` (0 to 1), unless the effects are off.
+    void playCue(SoundCue cue, float volume = 1.0f);
 
     bool effectsOff() const { return effectsOff_; }
 

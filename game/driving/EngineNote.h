@@ -1,0 +1,23 @@
+#pragma once
+// The truck's voice, on the object with the looping engine note: the note rises with the truck's speed
+// and the throttle, grows louder under load, and a landing after a jump thumps as hard as it hit.
+
+#include "engine/Component.h"
+
+namespace vehicle {
+class VehicleController;
+}
+
+class EngineNote : public engine::Behaviour<EngineNote> {
+public:
+    void update() override;
+
+    // The note's pitch (1 = idle) and volume for a speed share of the top speed (0 to 1) and a throttle.
+    static float pitchFor(float speedShare, float throttle);
+    static float volumeFor(float speedShare, float throttle);
+
+private:
+    engine::Ref<vehicle::VehicleController> truck_;
+    double airborne_ = 0.0;  // seconds with no wheel on the ground
+    float fallSpeed_ = 0.0f;  // the fastest downward speed of this flight
+};
