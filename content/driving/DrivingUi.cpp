@@ -6,6 +6,7 @@
 #include "MobileControls.h"
 #include "OutsideLinks.h"
 #include "TouchControl.h"
+#include "driving/DrivingHud.h"
 #include "driving/UIController.h"
 #include "services/CallAds.h"
 #include "services/CallAdsWhenShown.h"
@@ -78,6 +79,33 @@ GameObject& dragPad(GameObject& scheme, const std::string& name, vehicle::TouchC
     return pad.gameObject();
 }
 
+const Vec4 kHudBack{0.08f, 0.1f, 0.18f, 0.55f};
+const Vec4 kCoinGold{1.0f, 0.78f, 0.15f, 1.0f};
+
+// Along the top, over the view: the level, how far along the course, the coins; a checkpoint notice.
+void buildHud(GameObject& controls) {
+    GameObject& hud = ui::createElement(controls, "HUD", Place::fill()).gameObject();
+    auto& readout = hud.addComponent<DrivingHud>();
+    ui::UiImage& levelBack = ui::createImage(hud, "Level back", Place::at({0, 1}, {30, -30}, {210, 70}), kHudBack, 20);
+    readout.levelLabel = &ui::createText(levelBack.gameObject(), "levelLabel", "LEVEL", Place::fill(8), 34, uiStyle().label);
+
+    ui::createImage(hud, "Progress back", Place::top({0, -45}, {460, 22}), kHudBack, 11);
+    ui::UiImage& bar = ui::createImage(hud, "progressBar", Place::top({0, -45}, {460, 22}), uiStyle().primary, 11);
+    bar.setType(ui::ImageType::FilledHorizontal);
+    bar.setFillAmount(0.0f);
+    readout.progressBar = &bar;
+
+    ui::UiImage& coinsBack = ui::createImage(hud, "Coins back", Place::at({1, 1}, {-150, -30}, {210, 70}), kHudBack, 20);
+    ui::createImage(coinsBack.gameObject(), "Coin", Place::at({0, 0.5f}, {14, 0}, {42, 42}), kCoinGold, 21);
+    readout.coinsLabel = &ui::createText(coinsBack.gameObject(), "coinsLabel", "0", Place::at({1, 0.5f}, {-12, 0}, {140, 56}),
+                                         34, uiStyle().label);
+
+    ui::UiImage& notice = ui::createImage(hud, "checkpointNotice", Place::top({0, -110}, {420, 80}), kHudBack, 24);
+    ui::createText(notice.gameObject(), "Label", "CHECKPOINT", Place::fill(8), 46, {0.55f, 0.85f, 1.0f, 1.0f});
+    readout.checkpointNotice = &notice.gameObject();
+    notice.gameObject().setActive(false);
+}
+
 void buildControls(GameObject& canvas, UIController& flow) {
     ui::RectTransform& panel = ui::createElement(canvas, "controlsPanel", Place::fill());
     GameObject& controls = panel.gameObject();
@@ -104,6 +132,8 @@ void buildControls(GameObject& canvas, UIController& flow) {
 
     GameObject* schemes[4] = {&buttons, &tilt, &wheel, &stick};
     for (int i = 0; i < 4; ++i) mobile.schemeRoots[i] = schemes[i];
+
+    buildHud(controls);
 
     ui::Button& pause = ui::createButton(controls, "PauseButton", "II", Place::at({1, 1}, {-30, -30}, {100, 100}),
                                          uiStyle().secondary, uiStyle().secondaryLip);
@@ -146,11 +176,14 @@ void buildPromotions(GameObject& card, UIController& flow) {
 
 void buildResults(GameObject& canvas, UIController& flow) {
     GameObject& complete = modal(canvas, "levelComplete", {640, 560}, "LEVEL COMPLETE!", flow.levelComplete);
-    ui::Text& coins = ui::createText(complete, "completecoins", "+1000 COINS", Place::centered({520, 70}, {0, 110}), 50,
+    ui::Text& coins = ui::createText(complete, "completecoins", "+1000 COINS", Place::centered({520, 70}, {0, 120}), 50,
                                      {0.95f, 0.6f, 0.05f, 1});
     flow.completecoins = &coins.gameObject();
+    // The level, the run's time and the best time; the HUD fills it in when the finish is crossed.
+    if (auto* readout = canvas.getComponentInChildren<DrivingHud>())
+        readout->resultLine = &ui::createText(complete, "resultLine", "", Place::centered({600, 44}, {0, 62}), 28);
     flow.levelcompletebtns = {
-        &actionButton(complete, "Next", "NEXT", Place::centered({380, 96}, {0, 0}), flow, &UIController::Next),
+        &actionButton(complete, "Next", "NEXT", Place::centered({380, 96}, {0, -12}), flow, &UIController::Next),
         &actionButton(complete, "Restart", "REPLAY", Place::centered({180, 84}, {-100, -120}), flow,
                       &UIController::Restart, false),
         &actionButton(complete, "MainMenu", "MENU", Place::centered({180, 84}, {100, -120}), flow,

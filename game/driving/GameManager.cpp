@@ -101,6 +101,7 @@ void GameManager::buildCourse() {
 }
 
 void GameManager::start() {
+    run_.start(engine::Time::time());
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Started,
                         AnalyticsEvents::levelValue(levelNo));
 }

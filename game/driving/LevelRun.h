@@ -29,8 +29,10 @@ public:
     bool decide(Outcome outcome, double gameTime);
     bool decided() const { return outcome_ != Outcome::None; }
     Outcome outcome() const { return outcome_; }
-    // Game time at the decision (0 while undecided).
+    // Game time at the decision (0 while undecided), and at the start of the run.
     double decidedAt() const { return decidedAt_; }
+    double startedAt() const { return startedAt_; }
+    void start(double gameTime) { startedAt_ = gameTime; }
 
     // A hazard has reported the crash of this attempt; no hazard reacts again until a revive.
     bool crashReported() const { return crashReported_; }
@@ -55,6 +57,7 @@ private:
     CourseKind courseKind_;
     Outcome outcome_ = Outcome::None;
     double decidedAt_ = 0.0;
+    double startedAt_ = 0.0;
     bool crashReported_ = false;
     bool resultShown_ = false;
     bool rewarded_ = false;

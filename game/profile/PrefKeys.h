@@ -24,6 +24,7 @@ inline constexpr std::string_view SetConsent = "setConsent";            // int, 
 inline constexpr std::string_view ComingFromOtherScene = "Coming_From_OtherScene";  // int, absent = 0
 inline constexpr std::string_view RewardOfferTime = "M_time";           // text, the last offer's local instant
 inline constexpr std::string_view RewardDay = "M_Day";                  // int, absent = 1
+inline constexpr std::string_view BestTimePrefix = "BestTime";          // + level 1..100: int ms, absent = none
 
 // Read by the game, written by no one, so every read yields the default.
 inline constexpr std::string_view CarNo = "CarNo";                      // int, absent = 0
@@ -41,6 +42,8 @@ inline constexpr std::string_view RewardOfferTimeDefault = "2019-06-12 18:32:00"
 std::string composed(std::string_view prefix, int number);
 // Ownership of garage truck `truckNumber` (1-based: "carspref1" is the first truck).
 inline std::string carspref(int truckNumber) { return composed(CarsPrefPrefix, truckNumber); }
+// The fastest completed run of `level`, in milliseconds of game time.
+inline std::string bestTime(int level) { return composed(BestTimePrefix, level); }
 // The menu stepper's flag for the truck at 0-based `position` ("Cars0" is the first).
 inline std::string cars(int position) { return composed(CarsPrefix, position); }
 
