@@ -7,6 +7,7 @@
 #include "OutsideLinks.h"
 #include "TouchControl.h"
 #include "driving/DrivingHud.h"
+#include "driving/TutorialText.h"
 #include "driving/UIController.h"
 #include "services/CallAds.h"
 #include "services/CallAdsWhenShown.h"
@@ -83,6 +84,18 @@ const Vec4 kHudBack{0.08f, 0.1f, 0.18f, 0.55f};
 const Vec4 kCoinGold{1.0f, 0.78f, 0.15f, 1.0f};
 
 // Along the top, over the view: the level, how far along the course, the coins; a checkpoint notice.
+// A round wheel in the bottom left: a rim, a hub and its top marked by a knob that goes round as the
+// thumb turns it.
+void steeringWheel(GameObject& scheme) {
+    constexpr float kSize = 260.0f;
+    ui::UiImage& rim = ui::createImage(scheme, "SteeringWheel", Place::at({0, 0}, {50, 30}, {kSize, kSize}), kSteer, kSize / 2);
+    ui::createImage(rim.gameObject(), "Hub", Place::centered({90, 90}), {1, 1, 1, 0.35f}, 45);
+    ui::UiImage& knob = ui::createImage(rim.gameObject(), "Knob", Place::centered({64, 64}, {0, kSize / 2 - 40}),
+                                        {1, 1, 1, 0.9f}, 32);
+    auto& control = rim.gameObject().addComponent<vehicle::TouchControl>(vehicle::TouchControl::Kind::Wheel);
+    control.knob = &knob.gameObject();
+}
+
 void buildHud(GameObject& controls) {
     GameObject& hud = ui::createElement(controls, "HUD", Place::fill()).gameObject();
     auto& readout = hud.addComponent<DrivingHud>();
@@ -124,7 +137,7 @@ void buildControls(GameObject& canvas, UIController& flow) {
     gasAndBrake(tilt);
 
     GameObject& wheel = ui::createElement(controls, "Controls scheme 2", Place::fill()).gameObject();
-    dragPad(wheel, "SteeringWheel", vehicle::TouchControl::Kind::Wheel, {360, 150});
+    steeringWheel(wheel);
     gasAndBrake(wheel);
 
     GameObject& stick = ui::createElement(controls, "Controls scheme 3", Place::fill()).gameObject();
@@ -228,9 +241,11 @@ void buildPopups(GameObject& canvas, UIController& flow) {
 }
 
 void buildTutorial(GameObject& canvas, UIController& flow) {
-    ui::UiImage& tutorial = ui::createPanel(canvas, "TutorialPanel", Place::top({0, -40}, {900, 150}));
-    ui::createText(tutorial.gameObject(), "Message",
-                   "Hold GAS to drive, steer with < > and reach the checkered flag!", Place::fill(20), 34);
+    // Under the heads-up display along the top.
+    ui::UiImage& tutorial = ui::createPanel(canvas, "TutorialPanel", Place::top({0, -120}, {900, 150}));
+    ui::createText(tutorial.gameObject(), "Message", TutorialText::hintFor(0), Place::fill(20), 34)
+        .gameObject()
+        .addComponent<TutorialText>();
     flow.TutorialPanel = &tutorial.gameObject();
     tutorial.gameObject().setActive(false);
 }

@@ -12,6 +12,12 @@ namespace {
 MobileControls* g_active = nullptr;
 // Degrees of phone tilt for full steering.
 constexpr float kTiltForFullLock = 25.0f;
+
+// The phone held in landscape: turning it like a wheel tips gravity along its x axis.
+float phoneTilt() {
+    const engine::Vec3 g = engine::Input::acceleration();
+    return glm::degrees(std::atan2(g.x, std::max(std::abs(g.y), 0.2f)));
+}
 }  // namespace
 
 void MobileControls::selectScheme(int number) {
@@ -20,6 +26,7 @@ void MobileControls::selectScheme(int number) {
     pedals_ = {};
     wheel_ = 0.0f;
     stick_ = engine::Vec2(0.0f);
+    tiltZero_ = number == 1 ? phoneTilt() : 0.0f;
     showChosen();
 }
 
@@ -40,13 +47,7 @@ DriverInput MobileControls::input() const {
     in.brake = pedals_[Brake] ? 1.0f : 0.0f;
     switch (scheme_) {
         case 0: in.steer = (pedals_[SteerRight] ? 1.0f : 0.0f) - (pedals_[SteerLeft] ? 1.0f : 0.0f); break;
-        case 1: {
-            // The phone held in landscape: turning it like a wheel tips gravity along its x axis.
-            const engine::Vec3 g = engine::Input::acceleration();
-            const float tilt = glm::degrees(std::atan2(g.x, std::max(std::abs(g.y), 0.2f)));
-            in.steer = std::clamp(tilt / kTiltForFullLock, -1.0f, 1.0f);
-            break;
-        }
+        case 1: in.steer = std::clamp((phoneTilt() - tiltZero_) / kTiltForFullLock, -1.0f, 1.0f); break;
         case 2: in.steer = std::clamp(wheel_, -1.0f, 1.0f); break;
         case 3:
             in.steer = std::clamp(stick_.x, -1.0f, 1.0f);

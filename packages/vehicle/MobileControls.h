@@ -20,6 +20,7 @@ public:
     // The widget roots of schemes 0 to 3, set by the scene.
     std::array<engine::Ref<engine::GameObject>, kSchemeCount> schemeRoots;
 
+    // Choosing a scheme starts it afresh; choosing tilt takes the phone's angle now as straight ahead.
     void selectScheme(int number);
     int scheme() const { return scheme_; }
 
@@ -44,6 +45,7 @@ private:
     std::array<bool, PedalCount> pedals_{};
     float wheel_ = 0.0f;
     engine::Vec2 stick_{0.0f};
+    float tiltZero_ = 0.0f;  // degrees
 };
 
 }  // namespace vehicle

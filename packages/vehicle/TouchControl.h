@@ -1,6 +1,7 @@
 #pragma once
 // One on-screen driving control: a pedal or steering button held while a finger that went down on it
-// stays down, a steering wheel turned by dragging sideways, or a joystick. It reports to the
+// stays down, a steering wheel that the thumb turns round its centre (its angle steers; let go, it
+// springs back), or a joystick. It reports to the
 // MobileControls above it every frame. Sits on a UI element (it reads the element's window rectangle).
 
 #include "MobileControls.h"
@@ -8,7 +9,8 @@
 
 namespace engine::ui {
 class RectTransform;
-}
+struct UiRect;
+}  // namespace engine::ui
 
 namespace vehicle {
 
@@ -25,12 +27,17 @@ public:
     bool held() const { return finger_ >= 0; }
     // -1..1 each way, for a wheel (x) or a stick.
     engine::Vec2 offset() const { return offset_; }
+    // The wheel's turn in degrees, clockwise as the player sees it.
+    float wheelDegrees() const { return wheelDegrees_; }
+    // A wheel turned this far steers fully.
+    static constexpr float kWheelLockDegrees = 110.0f;
 
     void update() override;
     void onDisable() override;
 
 private:
     void report(MobileControls& controls) const;
+    void turnWheel(const engine::Vec2& finger, const engine::ui::UiRect& area, bool grabbed);
 
     Kind kind_ = Kind::Pedal;
     MobileControls::Pedal pedal_ = MobileControls::Gas;
@@ -38,6 +45,9 @@ private:
     engine::Vec2 offset_{0.0f};
     engine::Vec2 knobRest_{0.0f};
     bool knobRestTaken_ = false;
+    float wheelDegrees_ = 0.0f;
+    float fingerDegrees_ = 0.0f;  // the finger's angle round the wheel last frame
+    bool fingerOnRim_ = false;
 };
 
 }  // namespace vehicle

@@ -114,6 +114,10 @@ void injectKey(Key key, bool down) {
     writing().post({input::InputEvent::Kind::Key, static_cast<int>(key), Vec3(0.0f), down, input::kScript});
 }
 
+void injectAcceleration(Vec3 acceleration) {
+    writing().post({input::InputEvent::Kind::Acceleration, 0, acceleration, false, input::kScript});
+}
+
 void setWindowSize(int width, int height) {
     assert(width > 0 && height > 0 && "setWindowSize: a window has a positive size");
     writing().setWindowSize({width, height});
