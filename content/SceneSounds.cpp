@@ -43,7 +43,10 @@ SoundManager& buildSceneSounds(engine::World& world, bool drivingSounds) {
         addCue(SoundCue::Landing, "landingSound", clips.landing);
         engine::GameObject& effects = world.createObject("sfxSound");
         loopingSource(effects, clips.engineHum, 0.25f);
-        effects.addComponent<EngineNote>();
+        auto& note = effects.addComponent<EngineNote>();
+        // Under the effects object, so the effects switch silences it with the engine.
+        engine::GameObject& skid = world.createObject("skidSound", &effects);
+        note.skid = &loopingSource(skid, clips.skid, 0.0f);
         engine::GameObject& crash = world.createObject("carImpact");
         crash.addComponent<engine::AudioSource>(clips.crash);
         sounds.sfxSound = &effects;

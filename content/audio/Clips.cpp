@@ -263,6 +263,7 @@ GameClips makeAll() {
     clips.coin = std::make_shared<const AudioClip>(makeCoinTick());
     clips.landing = std::make_shared<const AudioClip>(makeLandingThump());
     clips.purchase = std::make_shared<const AudioClip>(makePurchaseRing());
+    clips.skid = std::make_shared<const AudioClip>(makeSkidLoop());
     clips.music = music.get();
     return clips;
 }

@@ -5,7 +5,7 @@
 //   crash      a metal-and-dirt impact: a low thump under a noise burst that darkens as it dies
 //   music      a cheerful loop of four bars at 120 beats a minute; play it with loop on
 //   engineHum  a looping engine note; set the source's pitch from the revs (1 is idle)
-//   and the cues of play (audio/CueClips.h): checkpoint, finish, coin, landing, purchase
+//   and the cues of play (audio/CueClips.h): checkpoint, finish, coin, landing, purchase, skid
 
 #include <memory>
 
@@ -31,6 +31,7 @@ struct GameClips {
     std::shared_ptr<const engine::AudioClip> coin;
     std::shared_ptr<const engine::AudioClip> landing;
     std::shared_ptr<const engine::AudioClip> purchase;
+    std::shared_ptr<const engine::AudioClip> skid;
 };
 
 // Starts synthesising the clips on a worker thread and returns at once (the music loop takes about a

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/AudioSynth.h"
 
@@ -106,6 +107,23 @@ AudioClip makePurchaseRing() {
         clip.samples[i] = bell(midiToHz(88), t - 0.05) + 0.7f * bell(midiToHz(93), t - 0.1) + rattle;
     }
     return finished(std::move(clip), 0.45f);
+}
+
+AudioClip makeSkidLoop() {
+    // One second of whole-hertz parts loops clean; the noise is filtered round the loop.
+    AudioClip clip = monoClip(1.0);
+    Noise noise(0x5b1du);
+    std::vector<float> hiss(clip.samples.size());
+    for (float& h : hiss) h = noise.next();
+    filterLoop(hiss, Biquad::bandPass(1800.0, 3.0, kRate));
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        // The rubber's squeal wavers round 1.1 kHz.
+        const float squeal = 0.25f * sine(1100.0 * t + 0.08 * sine(7.0 * t)) + 0.12f * sine(2200.0 * t);
+        clip.samples[i] = hiss[i] * 1.4f + squeal * (0.7f + 0.3f * sine(5.0 * t));
+    }
+    normalise(clip, 0.4f);
+    return clip;
 }
 
 }  // namespace content::audio

@@ -5,6 +5,7 @@
 //   coin        a quick metallic tick, repeated as coins are counted
 //   landing     a dull low thump of tyres and springs taking the weight
 //   purchase    a cash-register ring: a bell with a short rattle under it
+//   skid        a looping tyre squeal: a wavering pitched hiss; set its volume from the slide
 
 #include "engine/AudioClip.h"
 
@@ -15,5 +16,6 @@ engine::AudioClip makeFinishFanfare();
 engine::AudioClip makeCoinTick();
 engine::AudioClip makeLandingThump();
 engine::AudioClip makePurchaseRing();
+engine::AudioClip makeSkidLoop();
 
 }  // namespace content::audio

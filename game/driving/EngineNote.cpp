@@ -26,6 +26,11 @@ float EngineNote::volumeFor(float speedShare, float throttle) {
     return 0.16f + 0.1f * std::clamp(speedShare, 0.0f, 1.0f) + 0.12f * std::clamp(throttle, 0.0f, 1.0f);
 }
 
+float EngineNote::skidVolumeFor(float sidewaysSpeed) {
+    // A little drift is silent; a hard slide squeals at full volume.
+    return 0.35f * std::clamp((std::abs(sidewaysSpeed) - 1.5f) / 4.0f, 0.0f, 1.0f);
+}
+
 void EngineNote::update() {
     if (!truck_) truck_ = gameObject().world().findObjectOfType<vehicle::VehicleController>();
     if (!truck_) return;
@@ -34,6 +39,12 @@ void EngineNote::update() {
     if (auto* note = getComponent<engine::AudioSource>()) {
         note->setPitch(pitchFor(share, throttle));
         note->setVolume(volumeFor(share, throttle));
+    }
+    if (skid) {
+        float sideways = 0.0f;
+        if (auto* body = truck_->getComponent<engine::RigidBody>(); body && truck_->grounded())
+            sideways = glm::dot(body->velocity(), truck_->transform().right());
+        skid->setVolume(skidVolumeFor(sideways));
     }
     // Game time: a pause holds the flight as it holds the truck.
     if (!truck_->grounded()) {
