@@ -13,6 +13,7 @@
 #include "frontend/MainMenuController.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
+#include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Carselection::BuyCharacter() {
         engine::Prefs::setInt(PrefKeys::Coins, EarnedCoins - cost);
     }
     if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
+    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Purchase);
     analytics::logEvent(AnalyticsEvents::PurchaseEvents, AnalyticsEvents::PurchaseSuccessful,
                         AnalyticsEvents::unlockCarValue(truckSelected));
 }
