@@ -1,3 +1,6 @@
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/World.h"
@@ -131,6 +134,39 @@ void buildCarSelect(GameObject& canvas, MainMenuController& menu) {
 
 }  // namespace
 
+std::string oneDecimal(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
+// How each truck drives, from the tuning it drives with: its name, top speed, mass, pull and grip, on a
+// card at the left; only the shown truck's card is up.
+void buildFigures(GameObject& panel, Carselection& showcase) {
+    const ui::UiStyle& s = ui::uiStyle();
+    for (int i = 0; i < kTruckCount; ++i) {
+        const TruckSpec& truck = truckCatalog()[static_cast<size_t>(i)];
+        ui::UiImage& card = ui::createImage(panel, "Figures " + std::to_string(i + 1), Place::at({0, 1}, {40, -100}, {330, 180}),
+                                            {0.08f, 0.1f, 0.18f, 0.6f}, 22);
+        card.setRaycastTarget(false);
+        std::string name(truck.name);
+        for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ui::createText(card.gameObject(), "Name", name, Place::top({0, -8}, {300, 40}), 30, s.label);
+        const TruckHandling& h = truck.handling;
+        const std::string lines[] = {
+            "TOP SPEED  " + std::to_string(static_cast<int>(std::lround(h.topSpeed * 3.6f))) + " km/h",
+            "MASS  " + std::to_string(static_cast<int>(h.mass)) + " kg",
+            "PULL  " + oneDecimal(h.engineForce / 1000.0f) + " kN",
+            "GRIP  " + oneDecimal(h.grip),
+        };
+        for (int line = 0; line < 4; ++line)
+            ui::createText(card.gameObject(), "Figure " + std::to_string(line + 1), lines[line],
+                           Place::top({0, -52.0f - 30.0f * static_cast<float>(line)}, {300, 30}), 23, s.label);
+        card.gameObject().setActive(false);
+        showcase.figures.emplace_back(&card.gameObject());
+    }
+}
+
 void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& showcase) {
     const ui::UiStyle& s = ui::uiStyle();
     const MenuColours& c = menuColours();
@@ -180,6 +216,8 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
         label.setEnabled(false);
         showcase.price.emplace_back(&label);
     }
+
+    buildFigures(panel, showcase);
 
     ui::Button& buy = showcaseButton(panel, "BuyCharacter", "BUY", Place::bottom({170, 108}, {300, 96}), showcase,
                                      &Carselection::BuyCharacter, s.primary, s.primaryLip);

@@ -44,6 +44,7 @@ void Carselection::firstcar() {
     }
     truckSelected = 1;
     if (!alltrucks.empty()) show(alltrucks[0], true);
+    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == 0);
 }
 
 void Carselection::hideEveryTruck() {
@@ -52,6 +53,7 @@ void Carselection::hideEveryTruck() {
         show(truck_BuyButton, false);
         setPriceLabel(i, false);
     }
+    for (const ObjectRef& card : figures) show(card, false);
 }
 
 void Carselection::NextCharacter() { startRoutine(tweenRestarting()); }
@@ -84,6 +86,7 @@ engine::Routine Carselection::tweenPlayReserve() {
 void Carselection::DisplaySelectedCharacter() {
     const auto index = static_cast<size_t>(truckSelected - 1);
     if (index < alltrucks.size()) show(alltrucks[index], true);
+    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == index);
     auto* go = GoButton ? GoButton->getComponent<engine::ui::Button>() : nullptr;
     auto* coin = coinimg ? coinimg->getComponent<engine::ui::UiImage>() : nullptr;
     const bool owned = engine::Prefs::getInt(PrefKeys::carspref(truckSelected), PrefKeys::CarNotOwned) !=

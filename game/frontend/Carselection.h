@@ -20,6 +20,7 @@ public:
     int truckSelected = 1;
     std::vector<ObjectRef> alltrucks;                  // entry n - 1 is truck n
     std::vector<engine::Ref<engine::ui::Text>> price;  // one price label per truck
+    std::vector<ObjectRef> figures;                    // one card of how it drives per truck
     std::vector<int> carPrice;                         // filled at start from the price table
     ObjectRef CSleft;
     ObjectRef CSright;
