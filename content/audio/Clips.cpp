@@ -8,6 +8,7 @@
 
 #include "audio/CueClips.h"
 #include "engine/AudioSequencer.h"
+#include "audio/ClipKit.h"
 #include "engine/AudioSynth.h"
 
 namespace content::audio {
@@ -16,18 +17,7 @@ namespace {
 using engine::AudioClip;
 using namespace engine::synth;
 
-constexpr int kRate = 48000;
-
-AudioClip monoClip(double seconds) {
-    AudioClip clip;
-    clip.sampleRate = kRate;
-    clip.channels = 1;
-    clip.samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
-    return clip;
-}
-
-// A linear rise over the first `seconds`, so even a hard-hitting sound starts from silence.
-float rise(double t, double seconds) { return t < seconds ? static_cast<float>(t / seconds) : 1.0f; }
+constexpr int kRate = kClipRate;
 }  // namespace
 
 AudioClip makeClick() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "audio/ClipKit.h"
 #include "engine/AudioSynth.h"
 
 namespace content::audio {
@@ -12,17 +13,7 @@ namespace {
 using engine::AudioClip;
 using namespace engine::synth;
 
-constexpr int kRate = 48000;
-
-AudioClip monoClip(double seconds) {
-    AudioClip clip;
-    clip.sampleRate = kRate;
-    clip.channels = 1;
-    clip.samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
-    return clip;
-}
-
-float rise(double t, double seconds) { return t < seconds ? static_cast<float>(t / seconds) : 1.0f; }
+constexpr int kRate = kClipRate;
 
 // A struck bell: a fundamental with its slightly stretched partials, each dying at its own pace.
 float bell(double hz, double t) {
