@@ -70,4 +70,20 @@ TEST_F(SoundManagerTest, ClickAndCrashPlayUnlessTheEffectsAreOff) {
     EXPECT_TRUE(click->isPlaying());
 }
 
+// The cues of play (checkpoint, finish, coins, landing, purchase) follow the effects switch, each at
+// the volume asked; a scene without a cue's source skips it.
+TEST_F(SoundManagerTest, CuesPlayAtTheirVolumeUnlessTheEffectsAreOff) {
+    auto clip = std::make_shared<AudioClip>(AudioClip{std::vector<float>(4800, 0.1f), 48000, 1});
+    AudioSource& landing = world().createObject("landing").addComponent<AudioSource>(clip);
+    sounds->cues[static_cast<size_t>(SoundCue::Landing)] = &landing.gameObject();
+    sounds->playCue(SoundCue::Landing, 0.4f);
+    EXPECT_TRUE(landing.isPlaying());
+    EXPECT_FLOAT_EQ(landing.volume(), 0.4f);
+    sounds->playCue(SoundCue::Finish);  // no source in this scene
+    landing.stop();
+    sounds->checkSoundsSfx(true);
+    sounds->playCue(SoundCue::Landing);
+    EXPECT_FALSE(landing.isPlaying());
+}
+
 }  // namespace
