@@ -22,6 +22,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessLoop.h"
+#include "engine/Input.h"
 #include "engine/InputScriptCommands.h"
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
@@ -47,7 +48,19 @@ struct Options {
     std::string adCap;  // seconds between interstitials, "off", or empty for the service's own cap
     std::optional<int> level;  // stored as "LevelNo" before the driving scene opens
     std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
+    glm::ivec2 size{1280, 720};  // the window, or the offscreen frame, in pixels
 };
+
+// "WIDTHxHEIGHT", each 64 to 8192 pixels.
+std::optional<glm::ivec2> parseSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = engine::parseInt32(std::string_view(text).substr(0, x));
+    const auto height = engine::parseInt32(std::string_view(text).substr(x + 1));
+    const auto inRange = [](const std::optional<int32_t>& v) { return v && *v >= 64 && *v <= 8192; };
+    if (!inRange(width) || !inRange(height)) return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
 
 // How long the game runs headless when no script says otherwise (simulated seconds).
 constexpr double kHeadlessRunSeconds = 5.0;
@@ -71,11 +84,14 @@ int runGame(const Options& options) {
     bool windowed = false;
     if (!options.headless) {
         std::string why;
-        windowed = window.open(engine::WindowConfig{}, why);
+        engine::WindowConfig windowConfig;
+        windowConfig.width = options.size.x;
+        windowConfig.height = options.size.y;
+        windowed = window.open(windowConfig, why);
         if (!windowed) std::printf("stunthaul: no display to open a window on (%s); running headless\n", why.c_str());
     }
     // Headless runs draw only for a screenshot, on an offscreen context made at the first one.
-    engine::OffscreenGraphics offscreen;
+    engine::OffscreenGraphics offscreen(options.size.x, options.size.y);
     engine::FrameSource& frames = windowed ? static_cast<engine::FrameSource&>(window) : offscreen;
 
     engine::ScriptRunner script;
@@ -104,6 +120,8 @@ int runGame(const Options& options) {
     if (!options.clock.empty()) engine.wallClock().setStart(*engine::parseLocalTime(options.clock));
     // Input samples first in each frame, then the UI routes what it sampled.
     engine::InputSystem input(engine);
+    // Headless, the UI lays out and takes taps for a screen of the size asked (a window reports its own).
+    if (!windowed) engine::Input::setWindowSize(options.size.x, options.size.y);
     engine::PhysicsSystem physics(engine);
     engine::ui::UiSystem ui(engine);
     if (windowed) audio.openInBackground();
@@ -164,6 +182,14 @@ int main(int argc, char** argv) {
                 return ads::parseInterstitialCap(text) ? std::string() : "not a number of seconds or off: " + text;
             },
             "SECONDS|off", "interstitial cap"));
+    app.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& text) {
+               if (auto size = parseSize(text)) options.size = *size;
+           },
+           "The window (headless: the screen laid out and drawn) in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->check(CLI::Validator([](const std::string& text) { return parseSize(text) ? std::string() : "not WIDTHxHEIGHT of 64 to 8192 pixels: " + text; },
+                               "WIDTHxHEIGHT", "screen size"));
     app.add_option("--clock", options.clock, "Start the wall clock at this local time (YYYY-MM-DDTHH:MM:SS)")
         ->check(CLI::Validator(
             [](const std::string& text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "BackLayers.h"
 #include "MobileControls.h"
 #include "OutsideLinks.h"
 #include "TouchControl.h"
@@ -102,8 +103,15 @@ void buildHud(GameObject& controls) {
     ui::UiImage& levelBack = ui::createImage(hud, "Level back", Place::at({0, 1}, {30, -30}, {210, 70}), kHudBack, 20);
     readout.levelLabel = &ui::createText(levelBack.gameObject(), "levelLabel", "LEVEL", Place::fill(8), 34, uiStyle().label);
 
-    ui::createImage(hud, "Progress back", Place::top({0, -45}, {460, 22}), kHudBack, 11);
-    ui::UiImage& bar = ui::createImage(hud, "progressBar", Place::top({0, -45}, {460, 22}), uiStyle().primary, 11);
+    // The bar keeps to the room between the two pills (on a narrow screen it shrinks).
+    constexpr float kPillReach = 370.0f;
+    ui::RectTransform& room = ui::createElement(hud, "Progress room", Place::top({0, -45}, {0, 22}));
+    room.setAnchors({0, 1}, {1, 1});
+    room.setSizeDelta({-2.0f * kPillReach, 22});
+    ui::RectTransform& track = ui::createElement(room.gameObject(), "Progress", Place::centered({460, 22}));
+    track.shrinkToFit(0.0f);
+    ui::createImage(track.gameObject(), "Progress back", Place::fill(), kHudBack, 11);
+    ui::UiImage& bar = ui::createImage(track.gameObject(), "progressBar", Place::fill(), uiStyle().primary, 11);
     bar.setType(ui::ImageType::FilledHorizontal);
     bar.setFillAmount(0.0f);
     readout.progressBar = &bar;
@@ -275,6 +283,18 @@ void buildDrivingUi(engine::World& world, UIController& flow) {
     buildResults(canvas, flow);
     buildPopups(canvas, flow);
     buildLoading(canvas, flow);
+    // Back pauses the drive and resumes it from the pause panel; a level's result waits for a choice
+    // on its panel.
+    addBackKey(world, {
+                          {"loading", ""},
+                          {"video_popup", "failclose"},
+                          {"RewardedVideo", "rewardclose"},
+                          {"allLevelsDone", ""},
+                          {"levelFail", ""},
+                          {"levelComplete", ""},
+                          {"pausePanel", "Resume"},
+                          {"controlsPanel", "PauseButton"},
+                      });
 }
 
 }  // namespace content

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Vec2 kCard{1120, 580};
 // The bottom strip of the menu stays free for its banner.
-constexpr Vec2 kCardOffset{0, 45};
 constexpr Vec2 kTile{138, 178};
 constexpr float kTileGap = 12.0f;
 
@@ -129,7 +128,8 @@ void buildDailyRewardPanel(GameObject& canvas) {
     calendar._DailyRewardPAttern = DailyRewaredPattern::System_3;
     calendar._rewarededPanel = &root;
 
-    ui::UiImage& cardImage = ui::createPanel(root, "dailyRewardCard", Place::centered(kCard, kCardOffset));
+    ui::UiImage& cardImage = ui::createPanel(popupRoom(root), "dailyRewardCard", Place::centered(kCard));
+    cardImage.getComponent<ui::RectTransform>()->shrinkToFit(0.0f);
     GameObject& card = cardImage.gameObject();
     card.addComponent<ui::ScaleTween>(0.85f, 1.0f, 0.3, ui::Ease::OutBack);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/World.h"
+#include "engine/ui/ScaleTween.h"
 #include "engine/ui/SlideTween.h"
 #include "frontend/Carselection.h"
 #include "menu/MenuKit.h"
@@ -41,7 +42,7 @@ void buildTopBar(GameObject& panel, MainMenuController& menu, const std::string&
 
 void buildNotEnoughCoins(GameObject& canvas, Carselection& showcase, MainMenuController& menu) {
     GameObject& card = modalCard(canvas, "NotEnoughCoins", {620, 400}, "NOT ENOUGH COINS");
-    GameObject& popup = *card.parent();
+    GameObject& popup = veilOf(card);
     showcase.NotEnoughCoins = &popup;
     ui::UiImage& coin = ui::createImage(card, "Coin", Place::centered({90, 90}, {-210, 20}), Vec4(1));
     coin.setPicture(coinPicture());
@@ -132,6 +133,30 @@ void buildCarSelect(GameObject& canvas, MainMenuController& menu) {
     page.setActive(false);
 }
 
+// The moment a truck becomes the player's: a gold banner pops up over the truck with coins around it,
+// and goes by itself (the showcase hides it).
+void buildPurchaseCelebration(GameObject& panel, Carselection& showcase) {
+    const MenuColours& c = menuColours();
+    GameObject& holder = ui::createElement(panel, "purchaseCelebration", Place::fill()).gameObject();
+    holder.getComponent<ui::RectTransform>()->setAnchoredPosition({0, 120});
+    holder.addComponent<ui::ScaleTween>(0.2f, 1.0f, 0.45);
+    ui::UiImage& banner = ui::createImage(holder, "Banner", Place::centered({600, 110}), c.gold, 30);
+    banner.setRaycastTarget(false);
+    ui::Text& text = ui::createText(banner.gameObject(), "Label", "TRUCK UNLOCKED!", Place::fill(), 50, Vec4(1));
+    text.setOutline(3.0f, ui::uiStyle().labelOutline);
+    text.setWrap(false);
+    constexpr int kCoinsAround = 8;
+    for (int i = 0; i < kCoinsAround; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kCoinsAround;
+        ui::UiImage& coin = ui::createImage(holder, "Coin " + std::to_string(i + 1),
+                                            Place::centered({56, 56}, {370.0f * std::cos(angle), 110.0f * std::sin(angle)}), Vec4(1));
+        coin.setPicture(coinPicture());
+        coin.setRaycastTarget(false);
+    }
+    holder.setActive(false);
+    showcase.purchaseCelebration = &holder;
+}
+
 }  // namespace
 
 std::string oneDecimal(float value) {
@@ -210,7 +235,7 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
     coin.setEnabled(false);
     showcase.coinimg = &coin.gameObject();
     for (int i = 0; i < kTruckCount; ++i) {
-        ui::Text& label = ui::createText(plate.gameObject(), "price " + std::to_string(i + 1), "$ 0",
+        ui::Text& label = ui::createText(plate.gameObject(), "price " + std::to_string(i + 1), "0",
                                          Place::centered({200, 70}, {30, 0}), 44, c.gold);
         label.setOutline(2.0f, s.labelOutline);
         label.setEnabled(false);
@@ -218,6 +243,7 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
     }
 
     buildFigures(panel, showcase);
+    buildPurchaseCelebration(panel, showcase);
 
     ui::Button& buy = showcaseButton(panel, "BuyCharacter", "BUY", Place::bottom({170, 108}, {300, 96}), showcase,
                                      &Carselection::BuyCharacter, s.primary, s.primaryLip);

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/SlideTween.h"
+#include "frontend/LevelPages.h"
 #include "frontend/LevelUnlocks.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
@@ -11,35 +12,50 @@ namespace content::menu {
 
 namespace {
 
-constexpr int kLevels = 100;
 constexpr int kColumns = 10;
-constexpr int kRowsPerGroup = 5;
-// Ten rows between the top bar and the banner strip at the bottom.
-constexpr Vec2 kButton{98.0f, 43.0f};
-constexpr Vec2 kPitch{110.0f, 51.0f};
+constexpr int kRowsPerPage = LevelPages::kLevelsPerPage / kColumns;
+// Buttons a thumb can hit on a phone, ten to a row; a page shrinks as a whole on a screen with less
+// room than 720p gives it.
+constexpr Vec2 kButton{120.0f, 80.0f};
+constexpr Vec2 kPitch{124.0f, 88.0f};
+constexpr float kTopBar = 96.0f;
+// Below the pages: the page row, above the strip kept for the banner.
+constexpr float kPageRow = 64.0f;
+constexpr float kPageMargin = 4.0f;
+constexpr float kOffSide = 1500.0f;
 
-// One group of fifty buttons; it slides in from the side it sits on.
-GameObject& buildGroup(GameObject& page, MainMenuController& menu, const std::string& name, int firstLevel, float y,
-                       float fromX) {
-    GameObject& group = ui::createElement(page, name, Place::centered({kColumns * kPitch.x, kRowsPerGroup * kPitch.y}, {0, y}))
-                            .gameObject();
-    group.addComponent<ui::SlideTween>(Vec2(fromX, y), Vec2(0, y), 0.45, ui::Ease::OutCubic);
+// One page of fifty buttons; it slides in from the side it sits on (`side` -1 left, +1 right).
+GameObject& buildPage(GameObject& area, MainMenuController& menu, LevelPages& pages, const std::string& name, int firstLevel,
+                      float side) {
+    const Vec2 size{kColumns * kPitch.x, kRowsPerPage * kPitch.y};
+    ui::RectTransform& rect = ui::createElement(area, name, Place::centered(size));
+    rect.shrinkToFit(kPageMargin);
+    GameObject& page = rect.gameObject();
+    page.addComponent<ui::SlideTween>(Vec2(side * kOffSide, 0), Vec2(0), 0.45, ui::Ease::OutCubic);
     const ui::UiStyle& s = ui::uiStyle();
-    for (int k = 0; k < kColumns * kRowsPerGroup; ++k) {
+    for (int k = 0; k < LevelPages::kLevelsPerPage; ++k) {
         const int level = firstLevel + k;
         const int row = k / kColumns;
         const int column = k % kColumns;
-        const Vec2 at((column - (kColumns - 1) / 2.0f) * kPitch.x, ((kRowsPerGroup - 1) / 2.0f - row) * kPitch.y);
+        const Vec2 at((column - (kColumns - 1) / 2.0f) * kPitch.x, ((kRowsPerPage - 1) / 2.0f - row) * kPitch.y);
         // Every tenth level wears the other colour, so the rows are easy to count.
         const bool milestone = level % 10 == 0;
-        ui::Button& b = ui::createButton(group, "Level " + std::to_string(level), std::to_string(level),
+        ui::Button& b = ui::createButton(page, "Level " + std::to_string(level), std::to_string(level),
                                          Place::centered(kButton, at), milestone ? s.primary : s.secondary,
                                          milestone ? s.primaryLip : s.secondaryLip);
         GameObject& button = b.gameObject();
-        // Child 1: the lock overlay, over the number, blocking nothing (the button decides).
-        ui::UiImage& lock = ui::createImage(button, "Lock", Place::fill(), {0.1f, 0.12f, 0.2f, 0.92f}, s.buttonRadius);
+        // Child 0: the number, with the best time under it once the level is done.
+        GameObject& number = *button.findChild("Label");
+        number.getComponent<ui::Text>()->setFontSize(40);
+        ui::Text& best = ui::createText(number, "Best time " + std::to_string(level), "", Place::at({0.5f, 0}, {0, 0}, {112, 24}), 20, s.label,
+                                        ui::FontStyle::Bold);
+        best.setOutline(1.5f, s.labelOutline);
+        best.gameObject().setActive(false);
+        pages.bestTimes.emplace_back(&best);
+        // Child 1: the lock, covering the number, blocking nothing (the button decides).
+        ui::UiImage& lock = ui::createImage(button, "Lock", Place::fill(), {0.11f, 0.13f, 0.22f, 1.0f}, s.buttonRadius);
         lock.setRaycastTarget(false);
-        ui::UiImage& padlock = ui::createImage(lock.gameObject(), "Padlock", Place::centered({30, 30}), Vec4(1));
+        ui::UiImage& padlock = ui::createImage(lock.gameObject(), "Padlock", Place::centered({34, 34}), Vec4(1));
         padlock.setPicture(lockPicture());
         padlock.setRaycastTarget(false);
         auto& unlocks = button.addComponent<LevelUnlocks>();
@@ -49,7 +65,32 @@ GameObject& buildGroup(GameObject& page, MainMenuController& menu, const std::st
         });
         menu.Levels.emplace_back(&button);
     }
-    return group;
+    return page;
+}
+
+// The arrows that turn the page, the range shown and a dot for each page.
+void buildPageRow(GameObject& page, LevelPages& pages) {
+    const ui::UiStyle& s = ui::uiStyle();
+    GameObject& row = ui::createElement(page, "Page row", Place::bottom({0, kBannerRoom}, {760, kPageRow})).gameObject();
+    engine::Ref<LevelPages> target(pages);
+    const auto turn = [target](void (LevelPages::*step)()) {
+        return [target, step] {
+            if (target) (target.get()->*step)();
+        };
+    };
+    pages.previousArrow = &button(row, "previousPage", "<  PREV", Place::at({0, 0.5f}, {0, 0}, {200, kPageRow}),
+                                  turn(&LevelPages::previousPage), s.secondary, s.secondaryLip).gameObject();
+    pages.nextArrow = &button(row, "nextPage", "NEXT  >", Place::at({1, 0.5f}, {0, 0}, {200, kPageRow}),
+                              turn(&LevelPages::nextPage), s.secondary, s.secondaryLip).gameObject();
+    ui::Text& range = ui::createText(row, "pageRange", "LEVELS 1-50", Place::centered({320, 40}, {0, 12}), 30, s.label);
+    range.setOutline(2.0f, s.labelOutline);
+    pages.rangeLabel = &range;
+    for (int p = 0; p < LevelPages::kPages; ++p) {
+        ui::UiImage& dot = ui::createImage(row, "Page marker " + std::to_string(p + 1),
+                                           Place::centered({18, 18}, {(p - 0.5f) * 34.0f, -22}), Vec4(1), 9);
+        dot.setRaycastTarget(false);
+        pages.markers[static_cast<size_t>(p)] = &dot;
+    }
 }
 
 }  // namespace
@@ -58,16 +99,25 @@ void buildLevelSelect(GameObject& canvas, MainMenuController& menu) {
     ui::UiImage& backdrop = ui::createImage(canvas, "levelSelect", Place::fill(), menuColours().backdrop);
     GameObject& page = backdrop.gameObject();
     menu.levelSelect = &page;
-    ui::UiImage& bar = ui::createImage(page, "Top bar", Place::at({0.5f, 1}, {0, 0}, {1280, 96}), menuColours().bar);
+    ui::UiImage& bar = ui::createImage(page, "Top bar", Place::at({0.5f, 1}, {0, 0}, {1280, kTopBar}), menuColours().bar);
     bar.setRaycastTarget(false);
+    bar.getComponent<ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
+    bar.getComponent<ui::RectTransform>()->setSizeDelta({0, kTopBar});
     ui::Text& title = pageTitle(page, "SELECT LEVEL");
     title.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0, -10});
     secondaryButton(page, "backFromLevelSelect", "<  BACK", Place::at({0, 1}, {24, -12}, {190, 72}), menu,
                     &MainMenuController::backFromLevelSelect);
     coinBadge(page, Place::at({1, 1}, {-30, -16}, {230, 64}), menu);
 
-    menu.lv1to5 = &buildGroup(page, menu, "lv1to5", 1, 134, -1400);
-    menu.lv6to10 = &buildGroup(page, menu, "lv6to10", kLevels / 2 + 1, -133, 1400);
+    auto& pages = page.addComponent<LevelPages>();
+    // The pages' room: between the top bar and the page row.
+    ui::RectTransform& area = ui::createElement(page, "Pages", Place::fill());
+    area.setSizeDelta({0, -(kTopBar + kBannerRoom + kPageRow + kPageMargin)});
+    area.setAnchoredPosition({0, (kBannerRoom + kPageRow + kPageMargin - kTopBar) / 2});
+    menu.lv1to5 = &buildPage(area.gameObject(), menu, pages, "lv1to5", 1, -1);
+    menu.lv6to10 = &buildPage(area.gameObject(), menu, pages, "lv6to10", LevelPages::kLevelsPerPage + 1, 1);
+    pages.pages = {menu.lv1to5, menu.lv6to10};
+    buildPageRow(page, pages);
     page.setActive(false);
 }
 

@@ -44,7 +44,7 @@ void buildMainMenu(GameObject& canvas, MainMenuController& menu) {
     ui::UiImage& shade = ui::createImage(panel, "Title shade", Place::at({0, 1}, {-60, 60}, {720, 310}),
                                          {0.02f, 0.03f, 0.1f, 0.45f}, 60);
     shade.setRaycastTarget(false);
-    ui::Text& title = ui::createText(panel, "Logo", "STUNT HAUL", Place::at({0, 1}, {50, -40}, {560, 110}), 92,
+    ui::Text& title = ui::createText(panel, "Logo", "STUNT HAUL", Place::at({0, 1}, {50, -40}, {700, 110}), 92,
                                      s.primary);
     title.setOutline(5.0f, {0.2f, 0.06f, 0.0f, 1.0f});
     title.setShadow({0, -6}, {0, 0, 0, 0.45f});
@@ -80,16 +80,20 @@ void buildMainMenu(GameObject& canvas, MainMenuController& menu) {
         {"More", "MORE GAMES", s.secondary, s.secondaryLip, &MainMenuController::More, {}},
         {"exitopen", "EXIT", c.danger, c.dangerLip, &MainMenuController::exitopen, {}},
     };
-    // The bottom strip stays free for the banner the menu asks for.
-    constexpr float kBannerRoom = 104.0f;
     constexpr float kWidth = 184.0f;
     constexpr float kGap = 14.0f;
-    const float first = -(kWidth + kGap) * 2.5f;
+    constexpr float kHeight = 78.0f;
+    const float count = static_cast<float>(std::size(row));
+    // One strip, shrunk as a whole on a screen narrower than it (a 4:3 tablet).
+    ui::RectTransform& strip = ui::createElement(panel, "Bottom row", Place::bottom({0, kBannerRoom}, {count * kWidth + (count - 1) * kGap, kHeight}));
+    strip.shrinkToFit(16.0f);
+    const float first = -(kWidth + kGap) * (count - 1) / 2;
     for (size_t i = 0; i < std::size(row); ++i) {
         const BottomButton& b = row[i];
-        const Place place = Place::bottom({first + static_cast<float>(i) * (kWidth + kGap), kBannerRoom}, {kWidth, 78});
-        ui::Button& made = b.action ? actionButton(panel, b.name, b.label, place, menu, b.action, b.face, b.lip)
-                                    : button(panel, b.name, b.label, place, b.other, b.face, b.lip);
+        const Place place = Place::centered({kWidth, kHeight}, {first + static_cast<float>(i) * (kWidth + kGap), 0});
+        GameObject& parent = strip.gameObject();
+        ui::Button& made = b.action ? actionButton(parent, b.name, b.label, place, menu, b.action, b.face, b.lip)
+                                    : button(parent, b.name, b.label, place, b.other, b.face, b.lip);
         if (auto* label = made.gameObject().findChild("Label")) label->getComponent<ui::Text>()->setFontSize(26);
         addPopIn(made.gameObject());
         menu.bottomelements.emplace_back(&made.gameObject());

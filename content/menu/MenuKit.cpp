@@ -33,9 +33,19 @@ ui::Button& secondaryButton(GameObject& parent, const std::string& name, const s
     return actionButton(parent, name, label, place, menu, action, ui::uiStyle().secondary, ui::uiStyle().secondaryLip);
 }
 
+GameObject& popupRoom(GameObject& veil) {
+    ui::RectTransform& room = ui::createElement(veil, "Popup room", Place::fill());
+    room.setSizeDelta({-2.0f * kPopupRoomMargin, -(kBottomRowTop + kPopupRoomMargin)});
+    room.setAnchoredPosition({0.0f, kPopupRoomLift});
+    return room.gameObject();
+}
+
+GameObject& veilOf(GameObject& card) { return *card.parent()->parent(); }
+
 GameObject& modalCard(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
     ui::UiImage& dim = ui::createDim(canvas, name);
-    ui::UiImage& card = ui::createPanel(dim.gameObject(), name + " card", Place::centered(size));
+    ui::UiImage& card = ui::createPanel(popupRoom(dim.gameObject()), name + " card", Place::centered(size));
+    card.getComponent<ui::RectTransform>()->shrinkToFit(0.0f);
     ui::createText(card.gameObject(), "Title", title, Place::top({0, -24}, {size.x - 40, 76}), 50);
     dim.gameObject().setActive(false);
     return card.gameObject();

@@ -44,8 +44,21 @@ ui::Button& actionButton(GameObject& parent, const std::string& name, const std:
 ui::Button& secondaryButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
                             MainMenuController& menu, MenuAction action);
 
+// The bottom strip of the menu's screens: the banner's room, and above it the bottom row of buttons
+// (the main menu's row, the garage's BUY and DRIVE). Popups stay above it.
+inline constexpr float kBannerRoom = 104.0f;
+inline constexpr float kBottomRowTop = 212.0f;
+// A popup room's margin from the screen's other sides, and how far its centre sits above the screen's.
+inline constexpr float kPopupRoomMargin = 16.0f;
+inline constexpr float kPopupRoomLift = (kBottomRowTop - kPopupRoomMargin) / 2.0f;
+
 // A dimming veil named `name` (hidden) holding a card; returns the card.
 GameObject& modalCard(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title);
+// The part of a popup's veil above the bottom row; a card placed in it with placeCardIn stays clear of
+// the buttons behind and shrinks on a screen too low for it.
+GameObject& popupRoom(GameObject& veil);
+// The veil of a card made in a popup room.
+GameObject& veilOf(GameObject& card);
 // The coin balance badge: a coin picture and a label named "coinText", added to the controller's list.
 ui::Text& coinBadge(GameObject& parent, const Place& place, MainMenuController& menu);
 // A title for a top bar.

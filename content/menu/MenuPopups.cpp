@@ -20,7 +20,7 @@ void buildPopups(GameObject& canvas, MainMenuController& menu) {
     const MenuColours& c = menuColours();
 
     GameObject& offer = modalCard(canvas, "RewardedVideo", {620, 430}, "FREE COINS");
-    menu.RewardedVideo = offer.parent();
+    menu.RewardedVideo = &veilOf(offer);
     menu.rewardanim = &offer;
     popTween(offer);
     ui::UiImage& coin = ui::createImage(offer, "Coin", Place::centered({110, 110}, {-200, 30}), Vec4(1));
@@ -37,7 +37,7 @@ void buildPopups(GameObject& canvas, MainMenuController& menu) {
                     &MainMenuController::rewardclose);
 
     GameObject& none = modalCard(canvas, "video_popup", {600, 380}, "NO VIDEO");
-    menu.video_popup = none.parent();
+    menu.video_popup = &veilOf(none);
     menu.video_popupanim = &none;
     popTween(none);
     cardText(none, "No video is available right now. Please try again later.", Place::centered({520, 110}, {0, 10}), 32);
@@ -46,7 +46,8 @@ void buildPopups(GameObject& canvas, MainMenuController& menu) {
     // The exit dialog slides down from above the screen.
     ui::UiImage& dim = ui::createDim(canvas, "exitparent");
     menu.exitparent = &dim.gameObject();
-    ui::UiImage& card = ui::createPanel(dim.gameObject(), "exitanim", Place::centered({600, 360}));
+    ui::UiImage& card = ui::createPanel(popupRoom(dim.gameObject()), "exitanim", Place::centered({600, 360}));
+    card.getComponent<ui::RectTransform>()->shrinkToFit(0.0f);
     card.gameObject().addComponent<ui::SlideTween>(Vec2(0, 560), Vec2(0, 0), 0.4, ui::Ease::OutBack).setPlayOnEnable(false);
     card.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0, 560});
     menu.exitanim = &card.gameObject();

@@ -1,5 +1,6 @@
 #include "menu/MenuScene.h"
 
+#include "BackLayers.h"
 #include "OutsideLinks.h"
 #include "SceneSounds.h"
 
@@ -65,6 +66,26 @@ void buildMenuScene(engine::World& world) {
     menu::buildSplash(canvas, controller);
     buildConsentDialog(world, canvas);  // the consent dialog, over everything (first start only)
     buildAdsObjects(world);
+    // Back closes what is on top; on the main menu it asks whether to leave. The consent question,
+    // the splash and the loading screen wait for their own answer.
+    addBackKey(world, {
+                          {"ConsentDialog", ""},
+                          {"Splash", ""},
+                          {"loading", ""},
+                          {"feedBack", "Close feedBack"},
+                          {"valuableFeedBack", "Close valuableFeedBack"},
+                          {"ratingPrompt", "closeRating"},
+                          {"_rewarededPanel", "CloseRewaredPopup"},
+                          {"exitparent", "exitclose"},
+                          {"video_popup", "failclose"},
+                          {"RewardedVideo", "rewardclose"},
+                          {"NotEnoughCoins", "CloseNotEnoughCoins"},
+                          {"Settings", "backFromSettings"},
+                          {"levelSelect", "backFromLevelSelect"},
+                          {"CarSelect", "backFromCarSelect"},
+                          {"vehiclepanel", "vehicletomodesel"},
+                          {"mainMenu", "exitopen"},
+                      });
 }
 
 }  // namespace content

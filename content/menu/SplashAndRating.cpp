@@ -12,14 +12,15 @@ namespace content::menu {
 
 namespace {
 
+// Returns the card; its veil is the panel shown.
 GameObject& followUp(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message) {
     GameObject& card = modalCard(canvas, name, {600, 380}, title);
     cardText(card, message, Place::centered({520, 110}, {0, 10}), 32);
-    engine::Ref<GameObject> self(card.parent());
+    engine::Ref<GameObject> self(veilOf(card));
     button(card, "Close " + name, "OK", Place::centered({200, 84}, {name == "feedBack" ? -120.0f : 0.0f, -120}), [self] {
         if (self) self->setActive(false);
     });
-    return *card.parent();
+    return card;
 }
 
 }  // namespace
@@ -27,7 +28,9 @@ GameObject& followUp(GameObject& canvas, const std::string& name, const std::str
 void buildRating(GameObject& canvas, MainMenuController& menu) {
     // The container of the star row: the prompt hides it once a star is chosen.
     ui::UiImage& container = ui::createDim(canvas, "ratingPrompt");
-    ui::UiImage& card = ui::createPanel(container.gameObject(), "StarsPanel", Place::centered({680, 380}));
+    // The prompt hides its own parent, so it sits in the veil itself, raised as high as a popup room's
+    // centre to stay clear of the bottom row.
+    ui::UiImage& card = ui::createPanel(container.gameObject(), "StarsPanel", Place::centered({680, 380}, {0, kPopupRoomLift}));
     GameObject& prompt = card.gameObject();
     prompt.addComponent<ui::ScaleTween>(0.6f, 1.0f, 0.3, ui::Ease::OutBack);
     ui::createText(prompt, "Title", "ENJOYING STUNT HAUL?", Place::top({0, -26}, {640, 70}), 46);
@@ -55,13 +58,12 @@ void buildRating(GameObject& canvas, MainMenuController& menu) {
         ui::uiStyle().secondary, ui::uiStyle().secondaryLip);
     container.gameObject().setActive(false);
 
-    stars.valuableFeedBack = &followUp(canvas, "valuableFeedBack", "THANK YOU!",
-                                       "We read every rating. Tell us what to fix and we will make it better.");
+    stars.valuableFeedBack = &veilOf(followUp(canvas, "valuableFeedBack", "THANK YOU!",
+                                              "We read every rating. Tell us what to fix and we will make it better."));
     GameObject& happy = followUp(canvas, "feedBack", "THANK YOU!", "Glad you like it! A review in the store helps a lot.");
-    stars.feedBack = &happy;
-    if (GameObject* card2 = happy.child(0))
-        actionButton(*card2, "Rate", "RATE", Place::centered({200, 84}, {120, -120}), menu, &MainMenuController::Rate,
-                     menuColours().gold, ui::uiStyle().primaryLip);
+    stars.feedBack = &veilOf(happy);
+    actionButton(happy, "Rate", "RATE", Place::centered({200, 84}, {120, -120}), menu, &MainMenuController::Rate,
+                 menuColours().gold, ui::uiStyle().primaryLip);
 }
 
 void buildSplash(GameObject& canvas, MainMenuController& menu) {

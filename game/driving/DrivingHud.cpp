@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "profile/BestTimes.h"
 #include "profile/PrefKeys.h"
 
 namespace {
@@ -29,13 +31,6 @@ float distanceToStretch(const engine::Vec3& p, const engine::Vec3& a, const engi
     return glm::length(q - (u + d * along));
 }
 }  // namespace
-
-std::string DrivingHud::clockText(double seconds) {
-    const int tenths = static_cast<int>(std::lround(std::max(seconds, 0.0) * 10.0));
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
-    return text;
-}
 
 void DrivingHud::start() {
     engine::World& world = gameObject().world();
@@ -97,18 +92,12 @@ void DrivingHud::showResult() {
     resultShown_ = true;
     const LevelRun& run = manager_->run();
     const double seconds = run.decidedAt() - run.startedAt();
-    std::string line = "LEVEL " + std::to_string(run.levelNo()) + "   TIME " + clockText(seconds);
+    std::string line = "LEVEL " + std::to_string(run.levelNo()) + "   TIME " + BestTimes::clockText(seconds);
     // Only the hundred levels keep a best time (a hostile saved number plays level 1's course).
-    if (run.levelNo() >= 1 && run.levelNo() <= kLastLevel) {
-        const std::string key = PrefKeys::bestTime(run.levelNo());
-        const int32_t millis = static_cast<int32_t>(std::min(seconds * 1000.0, 2.0e9));
-        const int32_t best = engine::Prefs::getInt(key, 0);
-        if (best <= 0 || millis < best) {
-            engine::Prefs::setInt(key, millis);
-            line += "   NEW BEST!";
-        } else {
-            line += "   BEST " + clockText(best / 1000.0);
-        }
-    }
+    const std::optional<double> best = BestTimes::secondsOf(run.levelNo());
+    if (BestTimes::record(run.levelNo(), seconds))
+        line += "   NEW BEST!";
+    else if (best)
+        line += "   BEST " + BestTimes::clockText(*best);
     if (resultLine) resultLine->setText(line);
 }

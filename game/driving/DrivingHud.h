@@ -27,8 +27,6 @@ public:
     void start() override;
     void update() override;
 
-    // "0:34.2": minutes, seconds and tenths.
-    static std::string clockText(double seconds);
 
 private:
     float progress(const engine::Vec3& truck);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "profile/PrefKeys.h"
+
 struct PieceRecipe {
     int32_t first;
     int32_t second;
@@ -13,7 +15,7 @@ struct PieceRecipe {
 enum class CourseKind { HandBuilt, Assembled, None };
 
 inline constexpr int32_t kHandBuiltLevels = 40;  // levels 1 to 40 (40 has a course of its own)
-inline constexpr int32_t kLastLevel = 100;
+inline constexpr int32_t kLastLevel = PrefKeys::kLevelCount;
 
 // Levels below 1 play level 1's course, so a stored value out of range never leaves an empty world.
 int32_t courseLevel(int32_t levelNo);

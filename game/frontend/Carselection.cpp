@@ -33,7 +33,8 @@ void Carselection::start() {
 void Carselection::setPriceLabel(size_t index, bool enabled) {
     if (index >= price.size() || !price[index]) return;
     const int amount = index < carPrice.size() ? carPrice[index] : 0;
-    price[index]->setText("$ " + std::to_string(amount));
+    // The coin icon beside the label says what the number counts; a currency sign would read as money.
+    price[index]->setText(std::to_string(amount));
     price[index]->setEnabled(enabled);
 }
 
@@ -45,6 +46,26 @@ void Carselection::firstcar() {
     truckSelected = 1;
     if (!alltrucks.empty()) show(alltrucks[0], true);
     for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == 0);
+    // The controls follow the truck on show, so coming back from a truck not owned shows DRIVE for
+    // truck 1; and what is shown is what is driven (an absent selection already reads as truck 1).
+    showOwnershipControls(0, owns(1));
+    show(CSleft, false);
+    show(CSright, true);
+    if (engine::Prefs::hasKey(PrefKeys::SelectedCar)) engine::Prefs::setInt(PrefKeys::SelectedCar, 0);
+}
+
+bool Carselection::owns(int truckNumber) const {
+    return engine::Prefs::getInt(PrefKeys::carspref(truckNumber), PrefKeys::CarNotOwned) != PrefKeys::CarNotOwned;
+}
+
+void Carselection::showOwnershipControls(size_t index, bool owned) {
+    auto* go = GoButton ? GoButton->getComponent<engine::ui::Button>() : nullptr;
+    auto* coin = coinimg ? coinimg->getComponent<engine::ui::UiImage>() : nullptr;
+    show(truck_BuyButton, !owned);
+    if (go) go->setInteractable(owned);
+    show(GoButton, owned);
+    setPriceLabel(index, !owned);
+    if (coin) coin->setEnabled(!owned);
 }
 
 void Carselection::hideEveryTruck() {
@@ -87,27 +108,17 @@ void Carselection::DisplaySelectedCharacter() {
     const auto index = static_cast<size_t>(truckSelected - 1);
     if (index < alltrucks.size()) show(alltrucks[index], true);
     for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == index);
-    auto* go = GoButton ? GoButton->getComponent<engine::ui::Button>() : nullptr;
-    auto* coin = coinimg ? coinimg->getComponent<engine::ui::UiImage>() : nullptr;
-    const bool owned = engine::Prefs::getInt(PrefKeys::carspref(truckSelected), PrefKeys::CarNotOwned) !=
-                       PrefKeys::CarNotOwned;
-    if (!owned) {
-        show(truck_BuyButton, true);
-        if (go) go->setInteractable(false);
-        show(GoButton, false);
-        setPriceLabel(index, true);
-        if (coin) coin->setEnabled(true);
-    } else {
-        show(truck_BuyButton, false);
-        if (go) go->setInteractable(true);
-        show(GoButton, true);
-        setPriceLabel(index, false);
-        engine::Prefs::setInt(PrefKeys::SelectedCar, truckSelected - 1);
-        if (coin) coin->setEnabled(false);
-    }
+    const bool owned = owns(truckSelected);
+    showOwnershipControls(index, owned);
+    if (owned) engine::Prefs::setInt(PrefKeys::SelectedCar, truckSelected - 1);
 }
 
 void Carselection::BuyCharacter() {
+    // A truck already owned is never bought again: no coins taken, no purchase recorded.
+    if (owns(truckSelected)) {
+        DisplaySelectedCharacter();
+        return;
+    }
     EarnedCoins = Coins::balance();
     engine::Log::info(std::to_string(EarnedCoins));
     const auto index = static_cast<size_t>(truckSelected - 1);
@@ -125,6 +136,16 @@ void Carselection::BuyCharacter() {
     }
     if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Purchase);
+    startRoutine(celebrate());
     analytics::logEvent(AnalyticsEvents::PurchaseEvents, AnalyticsEvents::PurchaseSuccessful,
                         AnalyticsEvents::unlockCarValue(truckSelected));
+}
+
+engine::Routine Carselection::celebrate() {
+    if (!purchaseCelebration) co_return;
+    // Re-showing restarts its entrance, so a second purchase in a row celebrates again.
+    purchaseCelebration->setActive(false);
+    purchaseCelebration->setActive(true);
+    co_await engine::WaitRealtime{kCelebrationSeconds};
+    show(purchaseCelebration, false);
 }

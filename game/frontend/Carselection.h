@@ -16,6 +16,7 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     static constexpr int kTruckCount = 8;
+    static constexpr double kCelebrationSeconds = 1.6;
 
     int truckSelected = 1;
     std::vector<ObjectRef> alltrucks;                  // entry n - 1 is truck n
@@ -28,6 +29,7 @@ public:
     ObjectRef GoButton;                                // carries a button
     ObjectRef coinimg;                                 // carries an image
     ObjectRef NotEnoughCoins;
+    ObjectRef purchaseCelebration;                     // shown for a moment after a purchase
     int EarnedCoins = 0;
 
     // The price of truck n (1-based): 0 for the first, then 1000 more for each.
@@ -45,4 +47,8 @@ private:
     engine::Routine tweenPlayReserve();
     void hideEveryTruck();
     void setPriceLabel(size_t index, bool enabled);
+    bool owns(int truckNumber) const;
+    // BUY with the price for a truck not owned, DRIVE for an owned one: never both, never neither.
+    void showOwnershipControls(size_t index, bool owned);
+    engine::Routine celebrate();
 };

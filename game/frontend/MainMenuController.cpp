@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "frontend/Carselection.h"
+#include "frontend/LevelPages.h"
 #include "frontend/LevelUnlocks.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
@@ -183,11 +184,12 @@ engine::Routine MainMenuController::vehicledelay() {
 
 void MainMenuController::modesel() {
     cameraToAnimation();
-    playTween<engine::ui::SlideTween>(lv1to5, true);
-    playTween<engine::ui::SlideTween>(lv6to10, true);
     show(vehiclepanel, false);
     show(cam2, false);
     show(levelSelect, true);
+    // The page of the next level to play slides in (found once the select is up).
+    if (auto* pages = gameObject().world().findObjectOfType<LevelPages>())
+        pages->open(LevelPages::pageOf(static_cast<int>(std::clamp<int64_t>(int64_t{unlockLevels} + 1, 1, PrefKeys::kLevelCount))));
     UpdateCoins();
     if (AdsManager* facade = adsFacade()) facade->CallInterstitialAd(AdPlacement::MidScene1);
 }
@@ -195,8 +197,7 @@ void MainMenuController::modesel() {
 void MainMenuController::backFromLevelSelect() {
     cameraToTurn();
     show(cam2, true);
-    playTween<engine::ui::SlideTween>(lv1to5, false);
-    playTween<engine::ui::SlideTween>(lv6to10, false);
+    if (auto* pages = gameObject().world().findObjectOfType<LevelPages>()) pages->close();
     checkCarButtonMode();
     playClick();
     startRoutine(lvdelay());

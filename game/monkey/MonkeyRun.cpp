@@ -58,16 +58,17 @@ public:
         engine::Engine& engine = context_.engine();
         const double start = engine.clock().realtime();
         const int scenes = engine.scenes().sceneCount();
-        // Every scene in turn, twice or more in a run and at least every minute and a half, whatever
-        // the taps reach meanwhile.
-        const double sceneStay = std::min(60.0, seconds / (2.0 * scenes));
+        // Every scene in turn, twice or more in a run and at least every minute, whatever the taps
+        // reach meanwhile: the stays are at most a (2 x scenes + 1)th of the run each, so twice round
+        // always fits.
+        const double sceneStay = std::min(60.0, seconds / (2.0 * scenes + 1.0));
         double nextSceneChange = start;
-        int nextScene = 0;
         while (!broken_ && !context_.quitRequested() && engine.clock().realtime() - start < seconds) {
             if (engine.clock().realtime() >= nextSceneChange) {
-                engine.scenes().load(nextScene);
-                nextScene = (nextScene + 1) % scenes;
-                nextSceneChange += sceneStay * uniform(0.5, 1.5);
+                // The scene after the one the taps have reached, so every change is one.
+                engine.scenes().load((std::max(engine.scenes().activeIndex(), 0) + 1) % scenes);
+                nextSceneChange += sceneStay * uniform(0.5, 1.0);
+                sceneChangeAt_ = std::min(nextSceneChange, start + seconds);
                 frame();
                 continue;
             }
@@ -191,7 +192,9 @@ private:
         pilot->engageFrom(std::move(path), truck->transform().position(), truck->transform().forward());
         timeHazards(*pilot, world, currentGuidePath(world));
         const engine::Ref<vehicle::Autopilot> still(pilot);
-        frames(uniform(2.0, 40.0));
+        // Long enough to finish a course, but never past the next change of scene (or the run's end).
+        const double left = sceneChangeAt_ - context_.engine().clock().realtime();
+        frames(std::clamp(left, 0.5, uniform(2.0, 40.0)));
         if (still) still->disengage();
     }
 
@@ -222,6 +225,7 @@ private:
     engine::ScriptResult broken_;
     uint64_t actions_ = 0, frames_ = 0;
     int sceneChanges_ = 0;
+    double sceneChangeAt_ = 0.0;  // real time of the next change of scene the run makes
 };
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 namespace PrefKeys {
 
+// The game's levels are 1 to kLevelCount: the range of "LevelNo", "UnlockLevels" and the best times.
+inline constexpr int32_t kLevelCount = 100;
+
 // Written by the game.
 inline constexpr std::string_view Coins = "Coins";                      // int, absent = 0
 inline constexpr std::string_view LevelNo = "LevelNo";                  // int, absent = 0; 1..100 (101 after Next on 100)
@@ -24,6 +27,7 @@ inline constexpr std::string_view SetConsent = "setConsent";            // int, 
 inline constexpr std::string_view ComingFromOtherScene = "Coming_From_OtherScene";  // int, absent = 0
 inline constexpr std::string_view RewardOfferTime = "M_time";           // text, the last offer's local instant
 inline constexpr std::string_view RewardDay = "M_Day";                  // int, absent = 1
+inline constexpr std::string_view RewardOnOffer = "RewardOnOffer";      // int, absent = 0; day 1..7 offered, unclaimed
 inline constexpr std::string_view BestTimePrefix = "BestTime";          // + level 1..100: int ms, absent = none
 
 // Read by the game, written by no one, so every read yields the default.

@@ -49,8 +49,10 @@ int64_t wholeDays(std::chrono::milliseconds span) {
 std::string remainingTimeText(std::chrono::milliseconds remaining) {
     if (remaining.count() < 0) return "00:00:00";
     const int64_t seconds = remaining.count() / 1000;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
+    char text[32];
+    // All the hours, not the hour of a day: a wait made longer by a clock set back counts down
+    // without wrapping past 00:00:00.
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
                   static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return text;
 }

@@ -23,8 +23,7 @@ GiftSelection selectGift(DailyRewaredPattern pattern, bool everOffered, int32_t 
 // Whole days in `span`, truncated toward zero (a negative span gives zero or fewer).
 int64_t wholeDays(std::chrono::milliseconds span);
 
-// "HH:MM:SS" of the hour (0 to 23), minute and second components of `remaining`; whole days are not
-// shown. A negative remaining time (the due time passed unseen, or the clock moved) shows 00:00:00.
+// "HH:MM:SS" of `remaining`, with every hour of it (a wait above a day reads 30:00:00, never wraps). A negative remaining time (the due time passed unseen, or the clock moved) shows 00:00:00.
 std::string remainingTimeText(std::chrono::milliseconds remaining);
 
 }  // namespace rewards

@@ -16,6 +16,7 @@
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "rewards/DailyRewardRules.h"
+#include "rewards/RewardChild.h"
 
 namespace {
 
@@ -113,8 +114,23 @@ void DailyRewared::showBalance() {
     if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
 }
 
+int DailyRewared::dayOnOffer() const {
+    const int32_t day = engine::Prefs::getInt(PrefKeys::RewardOnOffer, 0);
+    return day >= 1 && day <= rewards::kCalendarDays ? day : 0;
+}
+
+void DailyRewared::showRemainingTime() {
+    measureTravelTime();
+    setCountdownText(rewards::remainingTimeText(std::chrono::seconds{_iDayDurationInSeconds} - travelTime));
+}
+
 void DailyRewared::DailyGiftAvail() {
     measureTravelTime();
+    // A gift offered earlier and not claimed is still the player's, however long ago it was offered.
+    if (const int waiting = dayOnOffer(); waiting != 0) {
+        Rewared(waiting);
+        return;
+    }
     const int64_t days = rewards::wholeDays(travelTime);
     Days = static_cast<double>(days);
     if (days >= 1) {
@@ -124,6 +140,7 @@ void DailyRewared::DailyGiftAvail() {
         return;
     }
     countdown_ = startRoutine(ShowRemainingTime());
+    showRemainingTime();
     lockTiles();
     if (rewardBigImage) rewardBigImage->gameObject().setActive(false);
     setActive(Claimbtn, false);
@@ -139,8 +156,9 @@ void DailyRewared::GetYourGift(int _GiftNo) {
     const bool everOffered = storedOfferTime().has_value();
     const int32_t counter = engine::Prefs::getInt(DaysPref, PrefKeys::RewardDayDefault);
     const rewards::GiftSelection choice = rewards::selectGift(_DailyRewardPAttern, everOffered, counter, _GiftNo);
-    // The day counter and the offer's instant are one change.
+    // The day counter, the offer's instant and the day on offer are one change.
     engine::Prefs::Transaction offer;
+    if (choice.offeredDay != 0) engine::Prefs::setInt(PrefKeys::RewardOnOffer, choice.offeredDay);
     if (!everOffered) {
         Rewared(choice.offeredDay);
         engine::Prefs::setInt(DaysPref, choice.storedDay);
@@ -159,8 +177,16 @@ void DailyRewared::Rewared(int _rewaredNo) {
     lockTiles();
     const size_t index = static_cast<size_t>(_rewaredNo - 1);
     if (ui::Button* button = buttonOf(_dailyPanels[index])) button->setInteractable(true);
-    if (rewardBigImage) rewardBigImage->setPicture(rewardBigImages[index]);
+    if (rewardBigImage) {
+        rewardBigImage->setPicture(rewardBigImages[index]);
+        rewardBigImage->gameObject().setActive(true);
+    }
+    // One state at a time: an offer puts away every sign of the wait.
     setActive(Claimbtn, true);
+    setActive(claimnow, true);
+    setActive(timerr, false);
+    setActive(nextRewardTime, false);
+    setActive(Claimbtn2, false);
     if (!countdown_.empty()) {
         stopRoutine(countdown_);
         countdown_ = {};
@@ -177,9 +203,12 @@ void DailyRewared::ClaimRewared() {
     {
         engine::Prefs::Transaction claim;
         engine::Prefs::setInt(_m_pref_LastCollectedGift, rewaredNo);
+        engine::Prefs::setInt(PrefKeys::RewardOnOffer, 0);
         ::Coins::add(Coins[index]);
     }
+    if (auto* badge = gameObject().world().findObjectOfType<RewardChild>()) badge->refresh();
     countdown_ = startRoutine(ShowRemainingTime());
+    showRemainingTime();
     if (ui::Button* button = buttonOf(_dailyPanels[index])) button->setInteractable(false);
     setChildActive(_dailyPanels[index], 0, true);
     setActive(Claimbtn, false);
@@ -207,10 +236,10 @@ engine::Routine DailyRewared::ShowRemainingTime() {
 engine::Routine DailyRewared::CoinsAnimationForClaim() { return CoinsAnimation(pendingCountUp_); }
 
 engine::Routine DailyRewared::CoinsAnimation(int amount) {
-    int64_t shown = static_cast<int64_t>(::Coins::balance()) - amount;
-    // The label climbs by the same steps whatever the day pays, then shows the true balance.
-    for (int i = 0; i < kCountUpSteps; ++i) {
-        shown += kCountUpStep;
+    const int64_t from = static_cast<int64_t>(::Coins::balance()) - amount;
+    // Equal steps that land on the new balance: the label never shows more than was paid.
+    for (int i = 1; i <= kCountUpSteps; ++i) {
+        const int64_t shown = from + static_cast<int64_t>(amount) * i / kCountUpSteps;
         if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(shown));
         co_await engine::WaitSeconds{kCountUpWait};
     }
@@ -234,13 +263,15 @@ engine::Routine DailyRewared::CoinFlyingAnimation() {
         co_await engine::WaitSeconds{kCoinFlight};
         world.destroy(copy);
     }
+    // A next gift offered during the flight (one overdue already) keeps its picture and claim button.
+    if (dayOnOffer() != 0) co_return;
     if (rewardBigImage) rewardBigImage->gameObject().setActive(false);
     startRoutine("EnableDailyRewardRemainingTimeText");
 }
 
 engine::Routine DailyRewared::EnableDailyRewardRemainingTimeText() {
     co_await engine::WaitSeconds{0.0};
-    setActive(nextRewardTime, true);
+    if (dayOnOffer() == 0) setActive(nextRewardTime, true);
 }
 
 engine::Routine DailyRewared::WaitForSecondsAndExecute(float waitTime, std::function<void()> _action) {

@@ -9,7 +9,9 @@
 // under "LastReward", which RewardChild shows.
 //
 // Claimed coins are never lost: the claimed day and its coins are saved together, as one change, the
-// moment the gift is claimed; the count-up only shows them arriving.
+// moment the gift is claimed; the count-up only shows them arriving. Nor is an offered gift: the day
+// on offer is saved with the offer ("RewardOnOffer") and stays claimable, across closing the panel and
+// restarting the game, until it is claimed. A clock set back only lengthens the wait.
 
 #include <chrono>
 #include <functional>
@@ -97,7 +99,6 @@ public:
 
     static constexpr int kFlyingCoins = 20;
     static constexpr int kCountUpSteps = 20;
-    static constexpr int kCountUpStep = 10;
 
 private:
     void DailyGiftAvail();
@@ -114,6 +115,10 @@ private:
     void measureTravelTime();
     void lockTiles();
     void setCountdownText(const std::string& text);
+    // The saved day on offer and not yet claimed, 1 to 7, or 0.
+    int dayOnOffer() const;
+    // The time left until the next gift, on the labels at once (no stale text for the first second).
+    void showRemainingTime();
     // The saved balance on the panel and in the menu.
     void showBalance();
 

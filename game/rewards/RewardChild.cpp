@@ -7,7 +7,9 @@
 #include "engine/Log.h"
 #include "profile/PrefKeys.h"
 
-void RewardChild::start() {
+void RewardChild::start() { refresh(); }
+
+void RewardChild::refresh() {
     const int32_t v = engine::Prefs::getInt(PrefKeys::LastReward, 0);
     engine::Log::info(std::to_string(v));
     for (const auto& object : arr)

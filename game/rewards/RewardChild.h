@@ -11,4 +11,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> arr;
 
     void start() override;
+    // Shows the entry for the saved value now (a claim changes it while the menu is up).
+    void refresh();
 };

@@ -85,11 +85,22 @@ ScriptResult runHold(const ScriptLine& line, ScriptContext& context) {
     return std::nullopt;
 }
 
+// One press of the back key (a phone's back key arrives as Escape), released on the next frame.
+ScriptResult runBack(const ScriptLine&, ScriptContext& context) {
+    if (auto missing = needsInput(context)) return missing;
+    Input::injectKey(Key::Escape, true);
+    context.runFrame();
+    Input::injectKey(Key::Escape, false);
+    context.runFrame();
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addInputScriptCommands(ScriptRunner& runner) {
     runner.addCommand({"drag", 2, 3, "drag DX DY [SECONDS]", checkDrag, runDrag});
     runner.addCommand({"hold", 2, 2, "hold gas|brake|left|right SECONDS", checkHold, runHold});
+    runner.addCommand({"back", 0, 0, "back", {}, runBack});
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine::ui {
@@ -37,6 +39,17 @@ LayoutRect RectTransform::layoutIn(const LayoutRect& parent) const {
 Vec2 RectTransform::pivotPointIn(const LayoutRect& parent) const {
     const LayoutRect r = layoutIn(parent);
     return r.min + r.size() * pivot_;
+}
+
+float RectTransform::fitScaleIn(const LayoutRect& parent) const {
+    if (!shrinkToFit_) return 1.0f;
+    // By size alone, so an element sliding in from off screen keeps its scale on the way.
+    const Vec2 size = layoutIn(parent).size();
+    const Vec2 room = glm::max(parent.size() - Vec2(2.0f * fitMargin_), Vec2(0.0f));
+    float scale = 1.0f;
+    for (int axis = 0; axis < 2; ++axis)
+        if (size[axis] > room[axis]) scale = std::min(scale, room[axis] / size[axis]);
+    return scale;
 }
 
 void RectTransform::setLayoutResult(const LayoutRect& layout, const UiMapping& mapping) {

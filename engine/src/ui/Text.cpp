@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Font.h"
@@ -7,13 +8,48 @@
 
 namespace engine::ui {
 
-const TextLayout& Text::layoutFor(float width) {
-    CacheKey key{text_, fontSize_, style_, wrap_ ? width : 0.0f, lineSpacing_};
+float Text::minFontSize() const {
+    return std::min(fontSize_, minFontSize_ > 0.0f ? minFontSize_ : fontSize_ * kDefaultMinimumRatio);
+}
+
+namespace {
+
+// A hair of slack, so a text laid out exactly to its rectangle's width fits it.
+constexpr float kFitSlack = 0.01f;
+// Each try sets the text this much smaller than the one before.
+constexpr float kShrinkStep = 0.94f;
+
+bool within(const TextLayout& layout, Vec2 box) {
+    const Vec2 size = layout.size();
+    return size.x <= box.x + kFitSlack && size.y <= box.y + kFitSlack;
+}
+
+}  // namespace
+
+Text::Fitted Text::fitted(Vec2 box) {
+    CacheKey key{text_, fontSize_, style_, wrap_, box, lineSpacing_, minFontSize_};
     if (!(key == cacheKey_)) {
-        cached_ = layoutText(text_, {style_, fontSize_, key.width, lineSpacing_});
+        const float minimum = minFontSize();
+        const float wrapWidth = wrap_ ? box.x : 0.0f;
+        cachedFits_ = false;
+        // As the text is set (wrapped to the width, or on its own lines), smaller and smaller.
+        for (float size = fontSize_;; size = std::max(minimum, size * kShrinkStep)) {
+            cached_ = layoutText(text_, {style_, size, wrapWidth, lineSpacing_});
+            cachedFontSize_ = size;
+            cachedFits_ = within(cached_, box);
+            if (cachedFits_ || size <= minimum) break;
+        }
+        // A label kept on one line that is still too wide breaks into lines at the minimum.
+        if (!cachedFits_ && !wrap_ && fontSize_ > 0.0f) {
+            TextLayout wrapped = layoutText(text_, {style_, minimum, box.x, lineSpacing_});
+            if (within(wrapped, box)) {
+                cached_ = std::move(wrapped);
+                cachedFits_ = true;
+            }
+        }
         cacheKey_ = std::move(key);
     }
-    return cached_;
+    return {&cached_, cachedFontSize_, cachedFits_};
 }
 
 Vec2 Text::preferredSize() {
@@ -33,11 +69,12 @@ void Text::paint(UiPainter& painter, const UiBox& box) {
     Font* font = Font::get(style_);
     if (!font) return;
     const LayoutRect& r = box.layout;
-    const TextLayout& layout = layoutFor(r.size().x);
+    const Fitted fit = fitted(r.size());
+    const TextLayout& layout = *fit.layout;
     if (layout.glyphs.empty()) return;
 
     const Vec2 scale = glm::abs(box.mapping.scale);
-    const float windowPixels = fontSize_ * scale.y;
+    const float windowPixels = fit.fontSize * scale.y;
     if (windowPixels < 1.0f) return;
     const int bake = Font::bakeSizeFor(windowPixels);
     const float stretch = windowPixels / static_cast<float>(bake);

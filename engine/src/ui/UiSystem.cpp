@@ -65,7 +65,7 @@ void UiSystem::visit(GameObject& object, const UiBox& parent, bool isCanvasRoot)
     if (rt && !isCanvasRoot) {
         box.layout = rt->layoutIn(parent.layout);
         const Vec2 pivot = box.layout.min + box.layout.size() * rt->pivot();
-        box.mapping = parent.mapping.scaledAbout(pivot, rt->localScale());
+        box.mapping = parent.mapping.scaledAbout(pivot, rt->localScale() * rt->fitScaleIn(parent.layout));
         box.rect = box.mapping.apply(box.layout);
     }
     if (rt) rt->setLayoutResult(box.layout, box.mapping);

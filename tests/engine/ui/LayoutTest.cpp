@@ -60,6 +60,29 @@ TEST_F(UiTest, ScaleAndPivotCarryToChildren) {
     expectRect(panel.rect(), 640, 360 - 400, 800, 400);
 }
 
+// A strip wider than a 4:3 screen's canvas shrinks evenly to fit it, less its margin; on a wider
+// screen it keeps its size, and it never grows.
+TEST_F(UiTest, AnElementShrinksToFitItsParentButNeverGrows) {
+    RectTransform& strip = createElement(canvas(), "Strip", Place::bottom({0, 100}, {1200, 80}));
+    RectTransform& button = createElement(strip.gameObject(), "Button", Place::at({0, 0.5f}, {0, 0}, {200, 80}));
+    strip.shrinkToFit(20.0f);
+    ui.layout(1280, 720);
+    expectRect(strip.rect(), 40, 720 - 180, 1200, 80);
+
+    // 1024x768: the canvas is 1109 units wide at 0.923 pixels a unit; 1069 units of room.
+    ui.layout(1024, 768);
+    const float unit = 1024.0f / strip.gameObject().parent()->getComponent<RectTransform>()->layoutRect().size().x;
+    EXPECT_NEAR(strip.rect().width, (1024.0f / unit - 40.0f) * unit, 0.5f);
+    EXPECT_NEAR(button.rect().width / strip.rect().width, 200.0f / 1200.0f, 1e-4f) << "children shrink with it";
+    EXPECT_NEAR(strip.rect().height / strip.rect().width, 80.0f / 1200.0f, 1e-4f) << "evenly";
+    EXPECT_NEAR(strip.rect().y + strip.rect().height, 768.0f - 100.0f * unit, 0.5f) << "about its pivot";
+
+    RectTransform& small = createElement(canvas(), "Small", Place::centered({100, 100}));
+    small.shrinkToFit(0.0f);
+    ui.layout(2400, 1080);
+    EXPECT_NEAR(small.fitScaleIn(canvas().getComponent<RectTransform>()->layoutRect()), 1.0f, 1e-6f);
+}
+
 TEST_F(UiTest, HierarchyOrderIsDrawOrderAndCanvasesSortByOrder) {
     const Vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
     engine::GameObject& overlay = createCanvas(world(), "Overlay", 5);

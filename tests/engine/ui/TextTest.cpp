@@ -44,6 +44,42 @@ TEST(TextLayoutTest, MeasuresWrapsAndBreaksLines) {
     EXPECT_EQ(decodeUtf8("\xC3"), (std::vector<uint32_t>{0xFFFD}));
 }
 
+// A text too big for its rectangle is set smaller, down to its minimum; a one-line label still too
+// wide then wraps at the minimum; only what fits in no way overflows, and says so.
+TEST(TextFitting, ShrinksThenWrapsThenOverflows) {
+    Text label("MORE GAMES", 40.0f, FontStyle::Bold);
+    label.setWrap(false);
+    const float natural = label.preferredSize().x;
+    const float lineHeight = layoutText("MORE GAMES", {FontStyle::Bold, 40.0f}).size().y;
+    struct Case {
+        const char* what;
+        Vec2 box;
+        bool fits;
+        float sizeAtMost, sizeAtLeast;
+        size_t lines;
+    } cases[] = {
+        {"roomy", {natural + 10, lineHeight + 10}, true, 40.0f, 40.0f, 1},
+        {"a little narrow", {natural * 0.8f, lineHeight}, true, 40.0f * 0.8f, 40.0f * 0.6f, 1},
+        {"too low for its size", {natural * 2, lineHeight * 0.7f}, true, 40.0f * 0.7f, 40.0f * 0.6f, 1},
+        {"narrower than the minimum, tall", {natural * 0.45f, lineHeight * 2}, true, 24.0f, 24.0f, 2},
+        {"fits in no way", {natural * 0.3f, lineHeight * 0.5f}, false, 24.0f, 24.0f, 1},
+    };
+    for (const Case& c : cases) {
+        const Text::Fitted fit = label.fitted(c.box);
+        EXPECT_EQ(fit.fits, c.fits) << c.what;
+        EXPECT_LE(fit.fontSize, c.sizeAtMost + 1e-3f) << c.what;
+        EXPECT_GE(fit.fontSize, c.sizeAtLeast - 1e-3f) << c.what;
+        EXPECT_EQ(fit.layout->lineWidths.size(), c.lines) << c.what;
+        if (c.fits) {
+            EXPECT_LE(fit.layout->size().x, c.box.x + 0.01f) << c.what;
+            EXPECT_LE(fit.layout->size().y, c.box.y + 0.01f) << c.what;
+        }
+    }
+    label.setMinFontSize(36.0f);
+    EXPECT_FALSE(label.fitted({natural * 0.8f, lineHeight}).fits) << "a minimum set by hand holds";
+    EXPECT_FLOAT_EQ(label.fitted({natural * 0.8f, lineHeight}).fontSize, 36.0f);
+}
+
 class TextDrawTest : public UiTest {
 protected:
     const Vec4 ink{0.1f, 0.2f, 0.3f, 1.0f};

@@ -39,7 +39,7 @@ TEST_F(MenuTest, TheShowcaseStepsWithoutWrappingAndHidesTheArrowsAtTheEnds) {
     EXPECT_FALSE(showcase->GoButton->activeSelf());
     EXPECT_FALSE(showcase->GoButton->getComponent<engine::ui::Button>()->interactable());
     EXPECT_TRUE(showcase->price[7]->enabled());
-    EXPECT_EQ(showcase->price[7]->text(), "$ 7000");
+    EXPECT_EQ(showcase->price[7]->text(), "7000") << "the coin icon alone says what the price counts";
     EXPECT_TRUE(showcase->coinimg->getComponent<engine::ui::UiImage>()->enabled());
     EXPECT_EQ(eng().prefs().getInt("SelectedCar", -1), 0) << "a truck not owned is never selected";
 
@@ -62,6 +62,28 @@ TEST_F(MenuTest, SteppingOntoAnOwnedTruckSelectsIt) {
     EXPECT_EQ(eng().prefs().getInt("SelectedCar", -1), 2);
     EXPECT_TRUE(showcase->GoButton->activeSelf());
     EXPECT_FALSE(shown("BuyCharacter"));
+}
+
+// Leaving the garage on a truck not owned and coming back with Play shows truck 1 as it is: owned,
+// so DRIVE and no BUY, and the BUY control cannot buy it (no coins, no purchase event).
+TEST_F(MenuTest, ReenteringTheGarageShowsTruckOneReadyToDrive) {
+    load();
+    menu->PlayButton();
+    seconds(0.5);
+    showcase->NextCharacter();
+    seconds(0.3);
+    ASSERT_TRUE(shown("BuyCharacter"));
+    menu->vehicletomodesel();
+    seconds(0.5);
+    menu->PlayButton();
+    seconds(0.5);
+    EXPECT_EQ(showcase->truckSelected, 1);
+    EXPECT_TRUE(showcase->GoButton->activeSelf());
+    EXPECT_TRUE(showcase->GoButton->getComponent<engine::ui::Button>()->interactable());
+    EXPECT_FALSE(showcase->truck_BuyButton->activeSelf());
+    showcase->BuyCharacter();
+    for (const auto& r : eng().analyticsEvents()) EXPECT_NE(r.name, "PurchaseEvents") << "an owned truck was bought";
+    EXPECT_EQ(eng().prefs().getInt("Coins"), 0);
 }
 
 struct Purchase {
@@ -96,6 +118,7 @@ TEST_P(Buying, TruckFour) {
             EXPECT_EQ(r.value.value_or(""), "UnlockCar-4");
         }
     EXPECT_EQ(purchases, p.bought ? 1 : 0);
+    EXPECT_EQ(showcase->purchaseCelebration->activeSelf(), p.bought);
     if (!p.bought) {
         press("CloseNotEnoughCoins");
         EXPECT_FALSE(shown("NotEnoughCoins"));
@@ -126,6 +149,65 @@ TEST_P(LevelLocks, OpenTheLevelsUpToProgressPlusOne) {
 INSTANTIATE_TEST_SUITE_P(Progress, LevelLocks,
                          ::testing::Values(Locks{-1, 1}, Locks{0, 1}, Locks{5, 6}, Locks{100, 100}, Locks{250, 100},
                                            Locks{-3, 1}));
+
+// The select opens on the page of the next level to play; the arrows turn between the two pages,
+// one shown at a time, and only the arrow that leads somewhere is shown.
+struct Opening {
+    int unlocked;  // saved "UnlockLevels"
+    int page;      // the page shown first, 0 (levels 1-50) or 1 (51-100)
+};
+class LevelSelectPages : public MenuTest, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(LevelSelectPages, OpenOnTheNextLevelsPageAndTurn) {
+    eng().prefs().setInt("UnlockLevels", GetParam().unlocked);
+    load();
+    menu->modesel();
+    seconds(0.6);
+    const int first = GetParam().page;
+    const auto pageShown = [this](int page) { return shown(page == 0 ? "lv1to5" : "lv6to10"); };
+    EXPECT_TRUE(pageShown(first));
+    EXPECT_FALSE(pageShown(1 - first));
+    EXPECT_EQ(shown("previousPage"), first == 1);
+    EXPECT_EQ(shown("nextPage"), first == 0);
+    press(first == 0 ? "nextPage" : "previousPage");
+    seconds(0.6);
+    EXPECT_TRUE(pageShown(1 - first)) << "the other page slid in";
+    EXPECT_FALSE(pageShown(first)) << "and the first slid out";
+    EXPECT_EQ(world().find("pageRange")->getComponent<engine::ui::Text>()->text(),
+              first == 0 ? "LEVELS 51-100" : "LEVELS 1-50");
+    // Back and in again: the page of the next level once more.
+    menu->backFromLevelSelect();
+    seconds(0.6);
+    menu->modesel();
+    seconds(0.6);
+    EXPECT_TRUE(pageShown(first));
+    EXPECT_FALSE(pageShown(1 - first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelSelectPages,
+                         ::testing::Values(Opening{0, 0}, Opening{48, 0}, Opening{49, 0}, Opening{50, 1}, Opening{100, 1},
+                                           Opening{-7, 0}, Opening{2147483647, 1}));
+
+// A level finished shows its best time under its number; one never finished shows none.
+TEST_F(MenuTest, FinishedLevelsShowTheirBestTime) {
+    eng().prefs().setInt("UnlockLevels", 60);
+    eng().prefs().setInt("BestTime2", 83456);
+    eng().prefs().setInt("BestTime55", 31000);
+    eng().prefs().setInt("BestTime3", -20);
+    load();
+    menu->modesel();
+    seconds(0.6);
+    const auto best = [this](int level) -> std::string {
+        engine::GameObject* label = world().find("Best time " + std::to_string(level));
+        return label ? label->getComponent<engine::ui::Text>()->text() : "";
+    };
+    EXPECT_EQ(best(55), "0:31.0");
+    press("previousPage");
+    seconds(0.6);
+    EXPECT_EQ(best(2), "1:23.5");
+    EXPECT_EQ(best(3), "") << "a saved time not above zero is none";
+    EXPECT_EQ(best(1), "");
+}
 
 TEST_F(MenuTest, ALockedLevelSavesNothingAndAnOpenOneLoadsAfterTwoRealSeconds) {
     eng().prefs().setInt("UnlockLevels", 5);

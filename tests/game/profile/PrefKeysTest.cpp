@@ -20,6 +20,7 @@ TEST(PrefKeysTest, KeysAreSpelledAsStored) {
         {PrefKeys::ComingFromOtherScene, "Coming_From_OtherScene"},
         {PrefKeys::RewardOfferTime, "M_time"},
         {PrefKeys::RewardDay, "M_Day"},
+        {PrefKeys::RewardOnOffer, "RewardOnOffer"},
         {PrefKeys::CarNo, "CarNo"},
         {PrefKeys::LastReward, "LastReward"},
     };

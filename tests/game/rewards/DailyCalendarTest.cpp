@@ -117,6 +117,8 @@ TEST_P(Absences, OfferTheCalendarDayAndGoOnFromIt) {
     open();
     EXPECT_EQ(offered(), c.offered);
     EXPECT_EQ(eng().prefs().getInt("M_Day"), c.stored);
+    calendar->ClaimRewared();
+    seconds(2.2);
     close();
     advance(24h);
     open();
@@ -127,19 +129,33 @@ INSTANTIATE_TEST_SUITE_P(Counter, Absences,
                          ::testing::Values(Absence{3, 2, 5, 5, 6}, Absence{6, 1, 7, 0, 1}, Absence{5, 4, 7, 1, 2},
                                            Absence{1, 30, 7, 1, 2}));
 
-TEST_F(CalendarTest, AnOfferLeftUnclaimedIsForfeited) {
+// Closed without a claim, an hour or three days later the same day is still on offer, and it pays;
+// three days on, the next gift is due at once and comes right after.
+struct Unclaimed {
+    std::chrono::hours later;
+    int nextOffered;
+};
+class UnclaimedOffer : public CalendarTest, public ::testing::WithParamInterface<Unclaimed> {};
+
+TEST_P(UnclaimedOffer, StaysClaimable) {
     setOffer(kStart - 25h, 1);
     build();
     open();
     ASSERT_EQ(offered(), 2);
     close();
-    advance(1h);
+    advance(GetParam().later);
     open();
-    EXPECT_EQ(offered(), 0);
-    seconds(3);
-    EXPECT_EQ(eng().prefs().getInt("Coins"), 0);
-    EXPECT_EQ(eng().prefs().getInt("M_Day"), 2);
+    frames(1);
+    EXPECT_EQ(offered(), 2);
+    EXPECT_FALSE(shown("nextRewardTime"));
+    EXPECT_TRUE(shown("rewardBigImage"));
+    calendar->ClaimRewared();
+    seconds(2.2);
+    EXPECT_EQ(eng().prefs().getInt("Coins"), 150);
+    EXPECT_EQ(offered(), GetParam().nextOffered);
 }
+
+INSTANTIATE_TEST_SUITE_P(Later, UnclaimedOffer, ::testing::Values(Unclaimed{1h, 0}, Unclaimed{72h, 5}));
 
 TEST_F(CalendarTest, TheCountdownRunsFromTheOfferNotTheClaim) {
     build();
@@ -156,7 +172,7 @@ TEST_F(CalendarTest, TheCountdownRunsFromTheOfferNotTheClaim) {
     EXPECT_TRUE(calendar->countdownRunning());
 }
 
-TEST_F(CalendarTest, ACountUpOfFiftyClimbsByTenThenShowsTheTrueBalance) {
+TEST_F(CalendarTest, ACountUpOfFiftyClimbsInEqualStepsToTheTrueBalance) {
     eng().prefs().setInt("Coins", 1000);
     build();
     calendar->Coins[0] = 50;
@@ -168,8 +184,8 @@ TEST_F(CalendarTest, ACountUpOfFiftyClimbsByTenThenShowsTheTrueBalance) {
         if (seen.back() != calendar->txt_rewaredquantity->text()) seen.push_back(calendar->txt_rewaredquantity->text());
     }
     std::vector<std::string> expected;
-    for (int step = 1; step <= 20; ++step) expected.push_back(std::to_string(1000 + 10 * step));
-    expected.push_back("1050");
+    // 50 in twenty steps: 2 or 3 coins a step, never past the balance.
+    for (int step = 1; step <= 20; ++step) expected.push_back(std::to_string(1000 + 50 * step / 20));
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(eng().prefs().getInt("Coins"), 1050);
     EXPECT_EQ(eng().prefs().getInt("LastReward"), 1);
@@ -214,14 +230,14 @@ TEST_F(CalendarTest, TwentyCoinsFlyOneAtATime) {
     EXPECT_EQ(last, 0);
 }
 
-TEST_F(CalendarTest, TheClockSetBackWaitsAndShowsTheCountdownModuloADay) {
+TEST_F(CalendarTest, TheClockSetBackLengthensTheWaitWithoutWrapping) {
     setOffer(kStart + 30h, 4);
     build();
     open();
     EXPECT_EQ(offered(), 0);
     seconds(1.05);
-    // 86400 + 30 h - 1 s remain: 53:59:59 shown without its days.
-    EXPECT_EQ(text("remainingTimetxt"), "05:59:59");
+    // 24 h + 30 h - 1 s remain, all of them shown.
+    EXPECT_EQ(text("remainingTimetxt"), "53:59:59");
 }
 
 TEST_F(CalendarTest, AnUnreadableOfferInstantCountsAsAbsent) {
@@ -244,7 +260,10 @@ TEST_F(CalendarTest, TheCountdownReachingZeroOffersTheNextDay) {
     seconds(4.1);
     EXPECT_EQ(offered(), 2);
     EXPECT_FALSE(calendar->countdownRunning()) << "the offer stops the countdown";
-    EXPECT_EQ(text("remainingTimetxt"), "00:00:00");
+    // One state at a time: the offer with its picture, no countdown beside the claim button.
+    EXPECT_FALSE(shown("nextRewardTime"));
+    EXPECT_TRUE(shown("rewardBigImage"));
+    EXPECT_FALSE(shown("timerr"));
 }
 
 TEST_F(CalendarTest, RewardChildShowsTheLastClaimedDay) {
@@ -269,6 +288,22 @@ TEST_F(CalendarTest, RewardChildShowsTheLastClaimedDay) {
             }
         EXPECT_EQ(visible, 1) << c.saved;
     }
+}
+
+// The menu control's NEW goes the moment the first gift is claimed, not at the next menu load.
+TEST_F(CalendarTest, TheClaimReplacesNewOnTheMenuControlAtOnce) {
+    engine::GameObject& canvas = engine::ui::createCanvas(world(), "MenuCanvas");
+    engine::ui::createElement(canvas, "DailyReward", {});
+    content::menu::buildDailyRewardPanel(canvas);
+    frames(1);
+    for (engine::GameObject* o : world().liveObjects())
+        if (auto* c = o->getComponent<DailyRewared>()) calendar = c;
+    ASSERT_TRUE(shown("NoRewardYet"));
+    open();
+    frames(1);
+    calendar->ClaimRewared();
+    EXPECT_FALSE(shown("NoRewardYet"));
+    EXPECT_TRUE(shown("LastReward 1"));
 }
 
 }  // namespace

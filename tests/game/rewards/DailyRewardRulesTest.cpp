@@ -51,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         Selection{S2, true, 3, 2, 0, 5}, Selection{S2, true, 5, 4, 0, 2}, Selection{S2, true, 6, 1, 0, 7},
         Selection{S1, true, 3, 40, 0, 4}, Selection{S1, true, 7, 1, 0, 1}, Selection{S1, true, INT_MAX, 1, 0, 1}));
 
-TEST(CountdownText, HoursMinutesSecondsWithoutDays) {
+TEST(CountdownText, EveryHourMinutesAndSeconds) {
     const struct {
         std::chrono::milliseconds remaining;
         const char* text;
     } cases[] = {
         {86400s - 10s - 1s, "23:59:49"},
         {86388700ms, "23:59:48"},   // a fraction of a second is not shown
-        {86400s, "00:00:00"},       // whole days are not shown
-        {86400s + 3h + 5s, "03:00:05"},  // a day length above 24 hours wraps the hour
+        {86400s, "24:00:00"},       // a full day is shown as hours, not as a wrap to 00:00:00
+        {86400s + 3h + 5s, "27:00:05"},  // a wait above a day (the clock set back) never wraps
         {0ms, "00:00:00"},
         {-1ms, "00:00:00"},         // the due time passed unseen
         {-90000s, "00:00:00"},

@@ -40,6 +40,13 @@ public:
     Vec2 localScale() const;
     void setLocalScale(Vec2 s);
 
+    // Keeps the element within its parent on any screen shape: when its rectangle is wider or taller
+    // than the parent less `margin` canvas units on each side, the layout scales it down evenly about
+    // its pivot until it is not. It is never scaled up. (By size only: place it where it fits.)
+    void shrinkToFit(float margin) { shrinkToFit_ = true, fitMargin_ = margin; }
+    // The even scale that keeps it inside `parent` (1 unless shrinkToFit is on and it is needed).
+    float fitScaleIn(const LayoutRect& parent) const;
+
     // This element's rectangle in its parent's layout space, before its own scale.
     LayoutRect layoutIn(const LayoutRect& parent) const;
     // Its point that the pivot names, in the same space.
@@ -59,6 +66,8 @@ private:
     Vec2 pivot_{0.5f};
     Vec2 anchoredPosition_{0.0f};
     Vec2 sizeDelta_{100.0f, 100.0f};
+    bool shrinkToFit_ = false;
+    float fitMargin_ = 0.0f;
     LayoutRect layout_;
     UiMapping mapping_;
     UiRect rect_;

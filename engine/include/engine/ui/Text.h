@@ -3,6 +3,11 @@
 // rectangle left/centre/right and top/middle/bottom, wrapped to the rectangle's width unless told not
 // to. An outline and a drop shadow keep it readable over the 3D world. A text is not a raycast target
 // unless made one, so labels never block the buttons around them.
+//
+// A text always tries to fit its rectangle: when it is too wide or too tall at its font size, it is
+// set smaller, step by step, down to its minimum size (by default kDefaultMinimumRatio of the font
+// size); a label that still does not fit on one line is then wrapped at the minimum. Only a text that
+// cannot fit even so overflows (fitted().fits tells).
 
 #include <string>
 
@@ -35,15 +40,24 @@ public:
     void setWrap(bool wrap) { wrap_ = wrap; }
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // The smallest size the text may be set at to fit; 0 or less: kDefaultMinimumRatio of the font size.
+    float minFontSize() const;
+    void setMinFontSize(float size) { minFontSize_ = size; }
+    static constexpr float kDefaultMinimumRatio = 0.6f;
 
     // A band of `width` canvas units around every letter.
     void setOutline(float width, const Vec4& color) { outlineWidth_ = width, outlineColor_ = color; }
     // A copy of the text behind it, moved by `offset` canvas units (y up).
     void setShadow(Vec2 offset, const Vec4& color) { shadowOffset_ = offset, shadowColor_ = color; }
 
-    // The layout for a rectangle `width` canvas units wide (cached while nothing changes).
-    const TextLayout& layoutFor(float width);
-    // The size the text takes unwrapped, in canvas units.
+    struct Fitted {
+        const TextLayout* layout = nullptr;
+        float fontSize = 0.0f;  // the size it is set at
+        bool fits = false;      // false: it overflows the rectangle even at its minimum size
+    };
+    // How the text is set in a rectangle of `size` canvas units (cached while nothing changes).
+    Fitted fitted(Vec2 size);
+    // The size the text takes unwrapped at its font size, in canvas units.
     Vec2 preferredSize();
 
     void paint(UiPainter& painter, const UiBox& box) override;
@@ -56,6 +70,7 @@ private:
     VerticalAlign vAlign_ = VerticalAlign::Middle;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    float minFontSize_ = 0.0f;
     float outlineWidth_ = 0.0f;
     Vec4 outlineColor_{0.0f};
     Vec2 shadowOffset_{0.0f};
@@ -65,12 +80,16 @@ private:
         std::string text;
         float fontSize = -1.0f;
         FontStyle style = FontStyle::Regular;
-        float width = -1.0f;
+        bool wrap = true;
+        Vec2 box{-1.0f};
         float lineSpacing = 0.0f;
+        float minFontSize = 0.0f;
         bool operator==(const CacheKey&) const = default;
     };
     CacheKey cacheKey_;
     TextLayout cached_;
+    float cachedFontSize_ = 0.0f;
+    bool cachedFits_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,17 @@
+#include "frontend/BackKey.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+
+void BackKey::update() {
+    if (engine::Input::getKeyDown(engine::Key::Escape)) pressBack();
+}
+
+void BackKey::pressBack() {
+    for (const Layer& layer : layers) {
+        if (!layer.open || !layer.open->activeInHierarchy()) continue;
+        if (layer.close && layer.close->acceptsClicks()) layer.close->click();
+        return;
+    }
+}

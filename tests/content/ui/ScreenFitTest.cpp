@@ -1,0 +1,149 @@
+// On a 16:9 desktop, a 20:9 phone and a 4:3 tablet: every text of every screen fits its rectangle,
+// every label of a control stays inside the control, and the menu's popups sit clear of the bottom
+// row of buttons behind them. The scenes are built as the game builds them; every panel and popup is
+// then shown at once, its entrance finished, so hidden ones are laid out too.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Scenes.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/InputSystem.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tweener.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+constexpr Screen kScreens[] = {{1280, 720}, {2400, 1080}, {2048, 1536}};
+
+struct Opening {
+    const char* what;
+    int scene;  // build index
+    int level;  // for the driving scene
+};
+
+std::string pathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool inside(const engine::ui::UiRect& inner, const engine::ui::UiRect& outer) {
+    constexpr float kSlack = 0.5f;  // window pixels
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+class ScreenFitTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Opening> {
+protected:
+    ScreenFitTest() : input(eng()), physics(eng()), ui(eng()) { content::registerScenes(eng().scenes()); }
+    ~ScreenFitTest() override { engine_.reset(); }
+
+    void openEverything() {
+        const Opening& o = GetParam();
+        eng().prefs().setInt("showConsent", 1);
+        eng().prefs().setInt("LevelNo", o.level);
+        eng().prefs().setInt("Tutorial", 1);
+        eng().scenes().loadNow(o.scene);
+        frames(3);
+        for (engine::GameObject* object : world().liveObjects())
+            if (object->getComponent<engine::ui::RectTransform>()) object->setActive(true);
+        frames(1);
+        for (engine::GameObject* object : world().liveObjects())
+            for (const auto& component : object->components())
+                if (auto* tween = dynamic_cast<engine::ui::Tweener*>(component.get())) tween->resetToEnd();
+    }
+
+    const engine::ui::UiRect& rectOf(const std::string& name) {
+        engine::GameObject* object = world().find(name);
+        EXPECT_NE(object, nullptr) << name;
+        static const engine::ui::UiRect none;
+        return object ? object->getComponent<engine::ui::RectTransform>()->rect() : none;
+    }
+
+    // One line per text that overflows, at one screen size.
+    std::vector<std::string> misfits(const Screen& screen) {
+        ui.layout(screen.width, screen.height);
+        std::vector<std::string> found;
+        for (const auto& element : ui.elements()) {
+            auto* text = element.object->getComponent<engine::ui::Text>();
+            if (!text || !text->enabled() || text->text().empty()) continue;
+            const engine::ui::Text::Fitted fit = text->fitted(element.box.layout.size());
+            std::ostringstream line;
+            ++checked;
+            if (!fit.fits) {
+                const engine::Vec2 needs = fit.layout->size();
+                line << pathOf(*element.object) << " \"" << text->text() << "\" needs " << needs.x << "x" << needs.y
+                     << " at size " << fit.fontSize << " in " << element.box.layout.size().x << "x"
+                     << element.box.layout.size().y;
+            }
+            const engine::GameObject* parent = element.object->parent();
+            const auto* control = parent ? parent->getComponent<engine::ui::Selectable>() : nullptr;
+            const auto* controlRect = parent ? parent->getComponent<engine::ui::RectTransform>() : nullptr;
+            if (control && controlRect && !inside(element.box.rect, controlRect->rect()))
+                line << pathOf(*element.object) << " \"" << text->text() << "\" reaches out of its control";
+            if (!line.str().empty()) found.push_back(line.str());
+        }
+        return found;
+    }
+
+    engine::InputSystem input;
+    engine::PhysicsSystem physics;
+    engine::ui::UiSystem ui;
+    int checked = 0;  // texts looked at in the latest layout
+};
+
+TEST_P(ScreenFitTest, EveryTextFitsAtEverySize) {
+    openEverything();
+    for (const Screen& screen : kScreens) {
+        const std::vector<std::string> found = misfits(screen);
+        EXPECT_GT(checked, 20) << "the scene's screens were laid out";
+        checked = 0;
+        std::string all;
+        for (const std::string& line : found) all += "\n  " + line;
+        EXPECT_TRUE(found.empty()) << screen.width << "x" << screen.height << ":" << all;
+    }
+}
+
+bool overlap(const engine::ui::UiRect& a, const engine::ui::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class MenuPopupsTest : public ScreenFitTest {};
+
+TEST_P(MenuPopupsTest, SitClearOfTheBottomRow) {
+    openEverything();
+    const char* cards[] = {"dailyRewardCard",       "NotEnoughCoins card", "RewardedVideo card", "video_popup card",
+                           "exitanim",              "StarsPanel",          "feedBack card",      "valuableFeedBack card"};
+    const char* rows[] = {"Bottom row", "BuyCharacter", "modesel"};
+    for (const Screen& screen : kScreens) {
+        ui.layout(screen.width, screen.height);
+        for (const char* card : cards)
+            for (const char* row : rows)
+                EXPECT_FALSE(overlap(rectOf(card), rectOf(row))) << card << " over " << row << " at " << screen.width << "x" << screen.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuPopupsTest, ::testing::Values(Opening{"menu", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenFitTest,
+                         ::testing::Values(Opening{"menu", 0, 1}, Opening{"handBuiltLevel", 1, 5},
+                                           Opening{"assembledLevel", 1, 45}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
