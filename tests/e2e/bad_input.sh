@@ -17,6 +17,13 @@ for step in nan inf -inf 1e300; do
   [[ $ERR == *"--fixed-dt"* ]] || fail "--fixed-dt $step: the error does not name the option: $ERR"
 done
 
+# A screen too small, too big or not a size at all: a window of that size cannot be made.
+for size in 10x10 99999x720 1280x -1280x720 1280x720x3 abc; do
+  run_bounded --headless --data-dir "$WORK/d" --size "$size" --script /dev/null
+  expect_status 1
+  [[ $ERR == *"--size"* ]] || fail "--size $size: the error does not name the option: $ERR"
+done
+
 # Each row: a script line and what its one error line says.
 LINES=(
   "wait 1e300|is not a number of seconds from 0 to 86400"
