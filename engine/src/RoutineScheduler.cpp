@@ -9,8 +9,10 @@
 namespace engine {
 
 namespace {
-// Waits are measured against the clock of the scheduler that is resuming; there is one per engine
-// and the engine runs on one thread.
+// Waits are measured against the clock of the scheduler that is running a routine: a routine only
+// ever runs (and so only ever makes a wait) inside RoutineScheduler::step, which sets it for the step
+// and puts back the one before, so an engine made and dropped inside another leaves the outer one's
+// clock in place. The engine runs on one thread.
 const Clock* g_clock = nullptr;
 // Allows for the rounding of summed frame times: 120 frames of 1/60 s must satisfy a 2 s wait.
 constexpr double kTimeTolerance = 1e-7;
@@ -40,11 +42,10 @@ void Routine::promise_type::unhandled_exception() {
     Log::error("a timed routine ended with an exception");
 }
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) { g_clock = &clock_; }
+RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : entries_) e.frame.destroy();
-    if (g_clock == &clock_) g_clock = nullptr;
 }
 
 RoutineHandle RoutineScheduler::start(ObjectId owner, Routine routine) {
@@ -58,9 +59,12 @@ RoutineHandle RoutineScheduler::start(ObjectId owner, Routine routine) {
 void RoutineScheduler::step(size_t index) {
     // Resuming may start routines (growing entries_), so never hold a reference across it.
     Routine::Handle frame = entries_[index].frame;
+    const Clock* outer = g_clock;
+    g_clock = &clock_;
     ++resumeDepth_;
     frame.resume();
     --resumeDepth_;
+    g_clock = outer;
     Entry& e = entries_[index];
     if (frame.done() || e.stopped) e.stopped = true;
     if (resumeDepth_ == 0) compact();

@@ -13,7 +13,9 @@ namespace engine::ui {
 class UiImage;
 }
 
-inline constexpr float kLoadReadyProgress = 0.9f;
+// The scene loader reports a held load's progress up to its hold point and no further, so the rule
+// lets the scene in exactly there: a higher threshold would keep every load on its loading screen.
+inline constexpr float kLoadReadyProgress = engine::SceneManager::kHeldProgress;
 
 // The game's scenes: the driving scene must sit at build index 1, since going on to the next level
 // loads it by that index.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "driving/SceneLoading.h"
 #include "engine/SceneManager.h"
 
 namespace engine::ui {
@@ -54,7 +55,7 @@ public:
     std::array<std::string, 3> promotionLinks;
 
     static inline std::string reward;
-    static constexpr float LOAD_READY_PERCENTAGE = 0.9f;
+    static constexpr float LOAD_READY_PERCENTAGE = kLoadReadyProgress;
 
     static constexpr int kLevelCoins = 1000;
     static constexpr int kRewardCoins = 500;

@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Image.h"
+#include "driving/SceneLoading.h"
 #include "engine/SceneManager.h"
 #include "services/IRewardedVideoListener.h"
 
@@ -68,7 +69,7 @@ public:
     ObjectRef loading;
     engine::Ref<engine::ui::UiImage> loadingProgbar;
     std::shared_ptr<engine::AsyncLoad> sceneAo;
-    static constexpr float LOAD_READY_PERCENTAGE = 0.9f;
+    static constexpr float LOAD_READY_PERCENTAGE = kLoadReadyProgress;
 
     // ---- popups, settings and links
     ObjectRef RewardedVideo;

@@ -72,6 +72,33 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
     EXPECT_EQ(stepper->steps, (std::vector<std::string>{"before"}));
 }
 
+// An engine made and dropped while another runs (a tool, a preview) waits on its own clock, and the
+// outer engine's routines go on waiting, and starting new waits, on the outer clock afterwards.
+TEST_F(RoutineTest, ANestedEngineLeavesTheOuterRoutinesOnTheOuterClock) {
+    stepper->startRoutine(stepper->gameWait(1));
+    {
+        engine::EngineConfig config;
+        config.clockSource = std::make_unique<engine::FixedStepClockSource>(0.5);
+        engine::Engine inner(std::move(config));
+        inner.scenes().registerScene({"Inner", {}, [](engine::World& w) { w.createObject("inner").addComponent<Stepper>(); }});
+        inner.scenes().loadNow(0);
+        inner.runFrames(1);
+        auto* innerStepper = inner.world().find("inner")->getComponent<Stepper>();
+        innerStepper->startRoutine(innerStepper->gameWait(1));
+        inner.runFrames(3);
+        EXPECT_EQ(innerStepper->steps, (std::vector<std::string>{"before", "after"})) << "two half-second frames";
+        EXPECT_EQ(stepper->steps, (std::vector<std::string>{"before"})) << "the outer clock did not move";
+    }
+    frames(59);
+    EXPECT_EQ(stepper->steps.size(), 1u);
+    frames(2);
+    EXPECT_EQ(stepper->steps, (std::vector<std::string>{"before", "after"}));
+    stepper->steps.clear();
+    stepper->startRoutine(stepper->gameWait(0.5));
+    frames(31);
+    EXPECT_EQ(stepper->steps, (std::vector<std::string>{"before", "after"}));
+}
+
 TEST_F(RoutineTest, GameTimeWaitStopsDuringAPauseWhileARealTimeWaitGoesOn) {
     const double start = eng().clock().realtime();
     stepper->startRoutine(stepper->gameWait(2));
