@@ -49,7 +49,7 @@ std::vector<engine::GameObject*> buildCourseTemplates(engine::World& world, Prep
                 &buildCourseTemplate(world, *course.data(), start, heading, &course.meshes());
         else
             // Logged once per scene load; GameManager sends the player back to the menu for this level.
-            engine::Log::info(course.error());
+            engine::Log::error(course.error());
     }
     // The template holds what it needs from here on.
     course.release();

@@ -44,7 +44,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
         const std::filesystem::path aside = preference_file::moveAside(file);
         std::string retryError;
         if (open(file, retryError) == OpenResult::Opened) {
-            Log::info("preference store " + file.string() + " is unreadable (" + error + "); moved it to " +
+            Log::error("preference store " + file.string() + " is unreadable (" + error + "); moved it to " +
                       aside.string() + " and started from defaults");
             return;
         }
@@ -52,7 +52,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
         error = retryError;
     }
     if (openSnapshot(file)) {
-        Log::info("preference store " + file.string() + " cannot be opened for writing (" + error + ", " +
+        Log::error("preference store " + file.string() + " cannot be opened for writing (" + error + ", " +
                   std::to_string(kOpenAttempts) +
                   " attempts); the file is left as it is: this run starts from its saved progress, and what "
                   "changes from now on is kept in memory only, until the game closes");
@@ -60,7 +60,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
-    Log::info("preference store " + file.string() + " cannot be opened (" + error + ", " +
+    Log::error("preference store " + file.string() + " cannot be opened (" + error + ", " +
               std::to_string(kOpenAttempts) + " attempts); " +
               (existed ? "the file is left as it is, so its saved progress comes back at the next start: this run "
                          "starts from defaults and keeps what changes in memory only"
@@ -164,7 +164,7 @@ void PreferenceStore::commit() {
     if (persistent_ && beforeCommit_) beforeCommit_();
     std::string error;
     if (exec(db_, "COMMIT", error) == SQLITE_OK) return;
-    Log::info("preference store: could not save a change (" + error + "); none of its values were kept");
+    Log::error("preference store: could not save a change (" + error + "); none of its values were kept");
     exec(db_, "ROLLBACK", error);
 }
 
@@ -180,7 +180,7 @@ void PreferenceStore::write(std::string_view key, const Value& value) {
     // One statement outside any transaction is its own transaction: committed (and synced) here.
     if (transactionDepth_ == 0 && persistent_ && beforeCommit_) beforeCommit_();
     if (sqlite3_step(upsert_) != SQLITE_DONE)
-        Log::info("preference store: could not save " + std::string(key) + " (" + sqlite3_errmsg(db_) + ")");
+        Log::error("preference store: could not save " + std::string(key) + " (" + sqlite3_errmsg(db_) + ")");
     sqlite3_reset(upsert_);
 }
 

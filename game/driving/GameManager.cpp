@@ -81,7 +81,7 @@ void GameManager::buildCourse() {
                 course_ = &world.instantiate(*levels[index]);
             } else {
                 // A course that could not be read never starts: back to the menu.
-                engine::Log::info("no course for level " + std::to_string(levelNo) + "; returning to the menu");
+                engine::Log::error("no course for level " + std::to_string(levelNo) + "; returning to the menu");
                 engine::Scenes::load(kMenuSceneName);
             }
             break;

@@ -118,7 +118,7 @@ void LevelGenerator::Generate(int32_t first, int32_t second) {
     Track* one = piece(a);
     Track* two = piece(b);
     if (!one || !two || !startpint || !stoppoint || !stpoint || !finishline) {
-        engine::Log::info("LevelGenerator: the course's pieces or markers are missing");
+        engine::Log::error("LevelGenerator: the course's pieces or markers are missing");
         return;
     }
     moveTo(one->gameObject(), startpint->transform().position());
@@ -142,7 +142,7 @@ void LevelGenerator::Generate1(int32_t first, int32_t second, int32_t third) {
     Track* two = piece(b);
     Track* three = piece(c);
     if (!one || !two || !three || !startpint || !stoppoint || !stpoint || !finishline) {
-        engine::Log::info("LevelGenerator: the course's pieces or markers are missing");
+        engine::Log::error("LevelGenerator: the course's pieces or markers are missing");
         return;
     }
     const auto heading = firstPieceHeading(one->val);

@@ -17,7 +17,7 @@ bool openWithPlatform(std::string_view url) {
     // SDL starts the system's handler with the address as its single argument (no shell).
     const std::string address(url);
     if (SDL_OpenURL(address.c_str()) != 0) {
-        engine::Log::info("could not open " + address + ": " + SDL_GetError());
+        engine::Log::error("could not open " + address + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -2,6 +2,10 @@
 // The engine log: plain lines at two levels, ordinary and error, written to stderr and, once the data
 // folder is known, appended to its engine.log. Error lines carry the prefix "error: " so a reader (or a
 // check) can tell them apart.
+//
+// The rule for the level: an error line for anything that loses the player's data or a feature (a save
+// that did not happen, progress started over, a font or a sound that is missing); an ordinary line for a
+// planned fallback that keeps both (a retry that worked, a transaction-less write that still saves).
 
 #include <filesystem>
 #include <functional>

@@ -99,7 +99,8 @@ TEST_F(CourseTemplatesTest, OnlyThePlayedEntryIsBuiltAndARejectedFileLogsItsReas
 
     built = content::buildCourseTemplates(world(), course, kRejected, {0, 0, 0}, 0.0f);
     for (size_t i = 0; i < built.size(); ++i) EXPECT_EQ(built[i], nullptr) << "entry " << i;
-    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), kRejection), 1);
+    // A shipped course rejected loses a level: an error line.
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::string("error: ") + kRejection), 1);
 
     // No hand-built course: every entry null, and what was prepared is let go of.
     course.prepare(6);

@@ -167,7 +167,7 @@ TEST_F(DrivingTest, OnlyThePlayedCourseMattersAndWithoutItTheMenuOpens) {
     testing_support::LogCapture log;
     load(5);
     EXPECT_EQ(eng().scenes().activeName(), "Garage Car New");
-    EXPECT_EQ(count(log.lines, "no course for level 5; returning to the menu"), 1);
+    EXPECT_EQ(count(log.lines, "error: no course for level 5; returning to the menu"), 1) << "a level lost is an error line";
 }
 
 TEST_F(DrivingTest, NextAfterTheLastLevelStores101AndRestartReportsAndReloads) {
