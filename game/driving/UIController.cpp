@@ -15,7 +15,7 @@
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
-#include "frontend/MainMenuController.h"
+#include "flow/MenuEntry.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
@@ -269,19 +269,19 @@ void UIController::MainMenu() {
     startRoutine(WaitForLoading(kMenuSceneName));
     show(loading, true);
     playClick();
-    MainMenuController::isMainMenu = true;
-    MainMenuController::anim = true;
+    flow::MenuEntry::isMainMenu = true;
+    flow::MenuEntry::anim = true;
 }
 
 void UIController::Next() {
-    MainMenuController::anim = false;
+    flow::MenuEntry::anim = false;
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     const int64_t next = static_cast<int64_t>(getInt(PrefKeys::LevelNo)) + 1;
     setInt(PrefKeys::LevelNo, static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)));
     startRoutine(WaitForNext());
     show(loading, true);
     playClick();
-    MainMenuController::isMainMenu = false;
+    flow::MenuEntry::isMainMenu = false;
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Next,
                         AnalyticsEvents::levelValue(levelNo()));
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frontend/MainMenuController.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
@@ -132,9 +131,8 @@ void Carselection::BuyCharacter() {
         engine::Prefs::Transaction purchase;
         engine::Prefs::setInt(PrefKeys::carspref(truckSelected), PrefKeys::CarOwned);
         DisplaySelectedCharacter();
-        engine::Prefs::setInt(PrefKeys::Coins, EarnedCoins - cost);
+        Coins::add(-static_cast<int64_t>(cost));
     }
-    if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Purchase);
     startRoutine(celebrate());
     analytics::logEvent(AnalyticsEvents::PurchaseEvents, AnalyticsEvents::PurchaseSuccessful,

@@ -17,6 +17,8 @@
 #include "engine/Image.h"
 #include "driving/SceneLoading.h"
 #include "engine/SceneManager.h"
+#include "flow/MenuEntry.h"
+#include "profile/Coins.h"
 #include "services/IRewardedVideoListener.h"
 
 namespace engine::ui {
@@ -26,14 +28,15 @@ class Toggle;
 class UiImage;
 }  // namespace engine::ui
 
-class MainMenuController : public engine::Behaviour<MainMenuController>, public IRewardedVideoListener {
+class MainMenuController : public engine::Behaviour<MainMenuController>,
+                           public IRewardedVideoListener,
+                           public Coins::BalanceWatcher {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    // true opens the main menu at start, false the CarSelect panel.
-    static inline bool isMainMenu = true;
-    // false pops the bottom buttons in after a lead (first entry), true at once (back from a level).
-    static inline bool anim = false;
+    // The run-wide entry flags (see flow/MenuEntry.h), under the controller's names.
+    static inline bool& isMainMenu = flow::MenuEntry::isMainMenu;
+    static inline bool& anim = flow::MenuEntry::anim;
 
     // ---- navigation
     ObjectRef mainMenu;
@@ -99,6 +102,13 @@ public:
     void backFromCarSelect();
     void notmm();
     void UpdateCoins();
+    // No video to show: the no-video popup opens and the offer closes.
+    void RewardedVideoUnavailable() override {
+        failopen();
+        rewardclose();
+    }
+    // Every change of the balance shows on the coin labels at once.
+    void balanceChanged(int32_t) override { UpdateCoins(); }
 
     // ---- stepper
     void left();

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "frontend/MainMenuController.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "rewards/DailyRewardRules.h"
@@ -111,7 +110,6 @@ void DailyRewared::setCountdownText(const std::string& text) {
 
 void DailyRewared::showBalance() {
     if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(::Coins::balance()));
-    if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) menu->UpdateCoins();
 }
 
 int DailyRewared::dayOnOffer() const {

@@ -119,7 +119,7 @@ private:
     int dayOnOffer() const;
     // The time left until the next gift, on the labels at once (no stale text for the first second).
     void showRemainingTime();
-    // The saved balance on the panel and in the menu.
+    // The saved balance on the panel (the menu's labels follow every change of it by themselves).
     void showBalance();
 
     // A claim's count-up is on screen (the balance is saved already).

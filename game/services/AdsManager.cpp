@@ -8,7 +8,6 @@
 #include "Toast.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "frontend/MainMenuController.h"
 #include "profile/PrefKeys.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsEvents.h"
@@ -113,10 +112,8 @@ void AdsManager::CallRewardedAd(engine::Component* callingScript) {
         return;
     }
     LOAD_REWARDED();
-    if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>()) {
-        menu->failopen();
-        menu->rewardclose();
-    }
+    for (IRewardedVideoListener* listener : gameObject().world().findObjectsOfType<IRewardedVideoListener>())
+        listener->RewardedVideoUnavailable();
     log("Rewarded Button Clicked... NotRewardedVideoAvailable 4");
     native::showToast(kNoVideoToast);
 }
