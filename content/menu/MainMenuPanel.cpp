@@ -3,10 +3,10 @@
 
 #include "engine/World.h"
 #include "engine/ui/ScaleTween.h"
+#include "flow/PanelMotion.h"
 #include "menu/DailyRewardPanel.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
-#include "profile/SoundManager.h"
 
 namespace content::menu {
 
@@ -26,10 +26,6 @@ void addPopIn(GameObject& element) {
     auto& pop = element.addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.35, ui::Ease::OutBack);
     pop.setPlayOnEnable(false);
     element.transform().setLocalScale(engine::Vec3(0.0f, 0.0f, 1.0f));
-}
-
-void playClickIn(engine::World& world) {
-    if (auto* sounds = world.findObjectOfType<SoundManager>()) sounds->PlayClickSound();
 }
 
 }  // namespace
@@ -64,7 +60,7 @@ void buildMainMenu(GameObject& canvas, MainMenuController& menu) {
     // The bottom buttons, popped in one after the other when the main menu comes up.
     engine::World& world = canvas.world();
     auto openRating = [&world] {
-        playClickIn(world);
+        flow::playClick(world);
         for (engine::GameObject* object : world.liveObjects())
             if (object->name() == "ratingPrompt") object->setActive(true);
     };
@@ -72,7 +68,7 @@ void buildMainMenu(GameObject& canvas, MainMenuController& menu) {
         {"openSettings", "SETTINGS", s.secondary, s.secondaryLip, &MainMenuController::openSettings, {}},
         {"DailyReward", "DAILY GIFT", c.purple, c.purpleLip, nullptr,
          [&world] {
-             playClickIn(world);
+             flow::playClick(world);
              openDailyReward(world);
          }},
         {"rewardopen", "FREE COINS", s.primary, s.primaryLip, &MainMenuController::rewardopen, {}},

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "flow/MenuEntry.h"
+#include "flow/PanelMotion.h"
 #include "profile/Coins.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
@@ -29,26 +30,13 @@ using engine::Prefs::getInt;
 using engine::Prefs::setInt;
 
 
-void show(const UIController::ObjectRef& object, bool visible) {
-    if (object) object->setActive(visible);
-}
+using flow::show;
 
-engine::ui::ScaleTween* scaleTweenOf(const UIController::ObjectRef& object) {
-    return object ? object->getComponent<engine::ui::ScaleTween>() : nullptr;
-}
-
-void playTween(const UIController::ObjectRef& object, bool forward) {
-    if (auto* tween = scaleTweenOf(object)) {
-        tween->setEnabled(true);
-        forward ? tween->playForward() : tween->playBackward();
-    }
-}
+void playTween(const UIController::ObjectRef& object, bool forward) { flow::playTween<engine::ui::ScaleTween>(object, forward); }
 
 void playTweens(const std::vector<UIController::ObjectRef>& buttons, bool forward) {
-    for (const auto& button : buttons) playTween(button, forward);
+    flow::playTweens<engine::ui::ScaleTween>(buttons, forward);
 }
-
-AdsManager* adsFacade() { return AdsManager::Instance.get(); }
 
 }  // namespace
 
@@ -79,9 +67,7 @@ int UIController::levelNo() const {
     return level ? level->levelNo() : 0;
 }
 
-void UIController::playClick() {
-    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->PlayClickSound();
-}
+void UIController::playClick() { flow::playClick(gameObject().world()); }
 
 void UIController::adBlock(int placement) {
     if (AdsManager* facade = adsFacade()) {

@@ -1,3 +1,4 @@
+#include "flow/PanelMotion.h"
 #include "frontend/Carselection.h"
 
 #include <string>
@@ -15,11 +16,7 @@
 #include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
-namespace {
-void show(const Carselection::ObjectRef& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-}  // namespace
+using flow::show;
 
 void Carselection::start() {
     engine::Prefs::setInt(PrefKeys::carspref(1), PrefKeys::CarOwned);

@@ -8,9 +8,8 @@
 #include "engine/ui/SlideTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "engine/World.h"
+#include "flow/PanelMotion.h"
 #include "profile/BestTimes.h"
-#include "profile/SoundManager.h"
 
 namespace {
 
@@ -70,9 +69,7 @@ void LevelPages::previousPage() {
     turnTo(shown_ - 1);
 }
 
-void LevelPages::playClick() {
-    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->PlayClickSound();
-}
+void LevelPages::playClick() { flow::playClick(gameObject().world()); }
 
 void LevelPages::turnTo(int page) {
     if (page < 0 || page >= kPages || page == shown_) return;

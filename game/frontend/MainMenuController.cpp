@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "flow/PanelMotion.h"
 #include "frontend/Carselection.h"
 #include "frontend/LevelPages.h"
 #include "frontend/LevelUnlocks.h"
@@ -33,25 +34,10 @@ using ObjectRef = MainMenuController::ObjectRef;
 using engine::Prefs::getInt;
 
 
-void show(const ObjectRef& object, bool visible) {
-    if (object) object->setActive(visible);
-}
+using flow::playTween;
+using flow::playTweens;
+using flow::show;
 
-template <class Tween>
-void playTween(const ObjectRef& object, bool forward) {
-    if (!object) return;
-    if (auto* tween = object->getComponent<Tween>()) {
-        tween->setEnabled(true);
-        forward ? tween->playForward() : tween->playBackward();
-    }
-}
-
-template <class Tween>
-void playTweens(const std::vector<ObjectRef>& objects, bool forward) {
-    for (const ObjectRef& object : objects) playTween<Tween>(object, forward);
-}
-
-AdsManager* adsFacade() { return AdsManager::Instance.get(); }
 
 // The engine's normalised linear blend of two rotations: along the shorter way, normalised afterwards.
 engine::Quat nlerp(const engine::Quat& from, engine::Quat to, float t) {
@@ -75,9 +61,7 @@ std::span<const engine::NamedRoutine<MainMenuController>> MainMenuController::na
     return table;
 }
 
-void MainMenuController::playClick() {
-    if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->PlayClickSound();
-}
+void MainMenuController::playClick() { flow::playClick(gameObject().world()); }
 
 // ---- start-up and the camera
 

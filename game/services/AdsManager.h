@@ -62,3 +62,6 @@ private:
     std::unique_ptr<ads::BannerView> bannerView;
     bool claimed_ = false;
 };
+
+// The facade of the scene, or none (a test scene, or adverts not yet started).
+inline AdsManager* adsFacade() { return AdsManager::Instance.get(); }
