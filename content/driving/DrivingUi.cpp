@@ -197,7 +197,8 @@ void buildPromotions(GameObject& card, UIController& flow) {
 
 void buildResults(GameObject& canvas, UIController& flow) {
     GameObject& complete = modal(canvas, "levelComplete", {640, 560}, "LEVEL COMPLETE!", flow.levelComplete);
-    ui::Text& coins = ui::createText(complete, "completecoins", "+1000 COINS", Place::centered({520, 70}, {0, 120}), 50,
+    const std::string payment = "+" + std::to_string(UIController::kLevelCoins) + " COINS";
+    ui::Text& coins = ui::createText(complete, "completecoins", payment, Place::centered({520, 70}, {0, 120}), 50,
                                      {0.95f, 0.6f, 0.05f, 1});
     flow.completecoins = &coins.gameObject();
     // The level, the run's time and the best time; the HUD fills it in when the finish is crossed.
@@ -237,7 +238,8 @@ void buildPopups(GameObject& canvas, UIController& flow) {
     GameObject& offer = modal(canvas, "RewardedVideo", {600, 420}, "FREE COINS", flow.RewardedVideo);
     flow.rewardanim = &offer;
     offer.addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.3, ui::Ease::OutBack);
-    ui::createText(offer, "Message", "Watch a video for 500 coins", Place::centered({520, 80}, {0, 20}), 34);
+    ui::createText(offer, "Message", "Watch a video for " + std::to_string(UIController::kRewardCoins) + " coins",
+                   Place::centered({520, 80}, {0, 20}), 34);
     actionButton(offer, "rewardclose", "CLOSE", Place::centered({260, 84}, {0, -120}), flow, &UIController::rewardclose,
                  false);
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/SlideTween.h"
@@ -25,7 +27,8 @@ void buildPopups(GameObject& canvas, MainMenuController& menu) {
     popTween(offer);
     ui::UiImage& coin = ui::createImage(offer, "Coin", Place::centered({110, 110}, {-200, 30}), Vec4(1));
     coin.setPicture(coinPicture());
-    cardText(offer, "Watch a short video and get 500 coins!", Place::centered({380, 110}, {60, 30}), 34);
+    cardText(offer, "Watch a short video and get " + std::to_string(MainMenuController::kVideoRewardCoins) + " coins!",
+             Place::centered({380, 110}, {60, 30}), 34);
     engine::Ref<MainMenuController> target(menu);
     button(
         offer, "ShowRewardedAd", "WATCH", Place::centered({240, 88}, {120, -130}),

@@ -15,6 +15,7 @@
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "driving/LevelRecipes.h"
 #include "flow/MenuEntry.h"
 #include "flow/PanelMotion.h"
 #include "profile/Coins.h"
@@ -104,12 +105,12 @@ void UIController::settleCompletion() {
     if (!level || !level->takeCompletionReward()) return;
     // The progress and its coins are one change: a kill keeps both or neither.
     engine::Prefs::Transaction change;
-    if (getInt(PrefKeys::UnlockLevels) <= 99) {
+    if (getInt(PrefKeys::UnlockLevels) < kLastLevel) {
         // Replaying an earlier level never locks later ones again. The level is the run's own: the
         // saved one may have moved on (Next) by the time a left scene settles.
         const int32_t played = level->levelNo();
         const int32_t unlocked = getInt(PrefKeys::UnlockLevels);
-        setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, 100));
+        setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, kLastLevel));
     }
     AddCoinsOnLevelComplete();
 }
@@ -147,10 +148,7 @@ void UIController::rewardclose() {
     startRoutine(rewarddelay());
 }
 
-engine::Routine UIController::rewarddelay() {
-    co_await engine::WaitSeconds{0.7};
-    show(RewardedVideo, false);
-}
+engine::Routine UIController::rewarddelay() { return flow::hideAfterClosing(RewardedVideo); }
 
 void UIController::failopen() {
     show(video_popup, true);
@@ -162,10 +160,7 @@ void UIController::failclose() {
     startRoutine(faildelay());
 }
 
-engine::Routine UIController::faildelay() {
-    co_await engine::WaitSeconds{0.7};
-    show(video_popup, false);
-}
+engine::Routine UIController::faildelay() { return flow::hideAfterClosing(video_popup); }
 
 void UIController::ShowRewardedAd(const std::string& rewardName) { reward = rewardName; }
 
@@ -186,7 +181,7 @@ void UIController::start() {
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     if (getInt(PrefKeys::Tutorial) != 1) startRoutine("waitForTutorial");
     SelectCarControls(getInt(PrefKeys::CarControls));
-    if (levelNo() > 100) {
+    if (levelNo() > kLastLevel) {
         show(controlsPanel, false);
         show(allLevelsDone, true);
     }

@@ -9,4 +9,9 @@ void playClick(engine::World& world) {
     if (auto* sounds = world.findObjectOfType<SoundManager>()) sounds->PlayClickSound();
 }
 
+engine::Routine hideAfterClosing(PanelRef popup) {
+    co_await engine::WaitSeconds{kPopupCloseSeconds};
+    show(popup, false);
+}
+
 }  // namespace flow

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class World;
@@ -36,5 +37,13 @@ void playTweens(const std::vector<PanelRef>& panels, bool forward) {
 
 // The click of a button press, through the scene's sound switches (silent without a sound manager).
 void playClick(engine::World& world);
+
+// A popup's closing tween plays this long (game time) before the popup is put away.
+inline constexpr double kPopupCloseSeconds = 0.7;
+// A page that slides out is put away, and the next one shown, after this long.
+inline constexpr double kPageHandOverSeconds = 0.5;
+
+// Waits out a popup's closing tween, then hides the popup.
+engine::Routine hideAfterClosing(PanelRef popup);
 
 }  // namespace flow

@@ -188,7 +188,7 @@ void MainMenuController::backFromLevelSelect() {
 }
 
 engine::Routine MainMenuController::lvdelay() {
-    co_await engine::WaitSeconds{0.5};
+    co_await engine::WaitSeconds{flow::kPageHandOverSeconds};
     show(vehiclepanel, true);
     show(levelSelect, false);
 }
@@ -203,7 +203,7 @@ void MainMenuController::EquipCar(int mode) {
 }
 
 engine::Routine MainMenuController::modedelay() {
-    co_await engine::WaitSeconds{0.5};
+    co_await engine::WaitSeconds{flow::kPageHandOverSeconds};
     show(CarSelect, false);
     show(cam2, true);
     show(vehiclepanel, true);
@@ -309,10 +309,7 @@ void MainMenuController::rewardclose() {
     startRoutine(rewarddelay());
 }
 
-engine::Routine MainMenuController::rewarddelay() {
-    co_await engine::WaitSeconds{0.7};
-    show(RewardedVideo, false);
-}
+engine::Routine MainMenuController::rewarddelay() { return flow::hideAfterClosing(RewardedVideo); }
 
 void MainMenuController::ShowRewardedAd(const std::string&) { ShowRewardedVideo(); }
 
@@ -327,7 +324,6 @@ void MainMenuController::RwardedComplete() { startRoutine("GiveReward"); }
 engine::Routine MainMenuController::GiveReward() {
     rewardclose();
     Coins::add(kVideoRewardCoins);
-    UpdateCoins();
     co_await engine::WaitSeconds{0.15};
 }
 
@@ -341,10 +337,7 @@ void MainMenuController::failclose() {
     startRoutine(faildelay());
 }
 
-engine::Routine MainMenuController::faildelay() {
-    co_await engine::WaitSeconds{0.7};
-    show(video_popup, false);
-}
+engine::Routine MainMenuController::faildelay() { return flow::hideAfterClosing(video_popup); }
 
 // ---- exit
 
@@ -359,10 +352,7 @@ void MainMenuController::exitclose() {
     startRoutine(exitdelay());
 }
 
-engine::Routine MainMenuController::exitdelay() {
-    co_await engine::WaitSeconds{0.7};
-    show(exitparent, false);
-}
+engine::Routine MainMenuController::exitdelay() { return flow::hideAfterClosing(exitparent); }
 
 void MainMenuController::exitgame() { native::quit(); }
 
