@@ -7,6 +7,7 @@
 #include "MobileControls.h"
 #include "OutsideLinks.h"
 #include "TouchControl.h"
+#include "UiKit.h"
 #include "driving/DrivingHud.h"
 #include "driving/TutorialText.h"
 #include "driving/UIController.h"
@@ -33,12 +34,9 @@ using Action = void (UIController::*)();
 // A button that calls `action` on the flow controller, with a scale tween that pops it in.
 GameObject& actionButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
                          UIController& flow, Action action, bool primary = true) {
-    ui::Button& button = primary ? ui::createButton(parent, name, label, place)
-                                 : ui::createButton(parent, name, label, place, uiStyle().secondary, uiStyle().secondaryLip);
-    engine::Ref<UIController> target(flow);
-    button.onClick().addListener([target, action] {
-        if (target) (target.get()->*action)();
-    });
+    ui::Button& button = primary ? controllerButton(parent, name, label, place, flow, action)
+                                 : controllerButton(parent, name, label, place, flow, action, uiStyle().secondary,
+                                                    uiStyle().secondaryLip);
     button.gameObject().addComponent<ui::ScaleTween>(0.0f, 1.0f, 0.3, ui::Ease::OutBack);
     return button.gameObject();
 }
@@ -48,10 +46,9 @@ GameObject& modal(GameObject& canvas, const std::string& name, Vec2 size, const 
                   UIController::ObjectRef& field) {
     ui::UiImage& dim = ui::createDim(canvas, name);
     field = &dim.gameObject();
-    ui::UiImage& card = ui::createPanel(dim.gameObject(), name + " card", Place::centered(size));
-    ui::createText(card.gameObject(), "Title", title, Place::top({0, -30}, {size.x - 40, 80}), 58);
+    GameObject& card = titledCard(dim.gameObject(), name, size, title, 58, 30);
     dim.gameObject().setActive(false);
-    return card.gameObject();
+    return card;
 }
 
 GameObject& pedal(GameObject& parent, const std::string& name, const std::string& label, const Place& place,

@@ -1,5 +1,6 @@
 #include "menu/MenuKit.h"
 
+#include "UiKit.h"
 #include "engine/ui/ScaleTween.h"
 #include "menu/MenuPictures.h"
 
@@ -19,13 +20,7 @@ ui::Button& button(GameObject& parent, const std::string& name, const std::strin
 
 ui::Button& actionButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
                          MainMenuController& menu, MenuAction action, const Vec4& face, const Vec4& lip) {
-    engine::Ref<MainMenuController> target(menu);
-    return button(
-        parent, name, label, place,
-        [target, action] {
-            if (target) (target.get()->*action)();
-        },
-        face, lip);
+    return controllerButton(parent, name, label, place, menu, action, face, lip);
 }
 
 ui::Button& secondaryButton(GameObject& parent, const std::string& name, const std::string& label, const Place& place,
@@ -44,11 +39,10 @@ GameObject& veilOf(GameObject& card) { return *card.parent()->parent(); }
 
 GameObject& modalCard(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
     ui::UiImage& dim = ui::createDim(canvas, name);
-    ui::UiImage& card = ui::createPanel(popupRoom(dim.gameObject()), name + " card", Place::centered(size));
+    GameObject& card = titledCard(popupRoom(dim.gameObject()), name, size, title, 50, 24);
     card.getComponent<ui::RectTransform>()->shrinkToFit(0.0f);
-    ui::createText(card.gameObject(), "Title", title, Place::top({0, -24}, {size.x - 40, 76}), 50);
     dim.gameObject().setActive(false);
-    return card.gameObject();
+    return card;
 }
 
 ui::Text& coinBadge(GameObject& parent, const Place& place, MainMenuController& menu) {
