@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 
 namespace engine {
 class SceneManager;

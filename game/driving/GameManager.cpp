@@ -1,6 +1,6 @@
 #include "driving/GameManager.h"
 
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 #include "AnalyticsService.h"
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"

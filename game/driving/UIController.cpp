@@ -6,7 +6,7 @@
 #include "MobileControls.h"
 #include "NativeLayer.h"
 #include "driving/GameManager.h"
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 #include "driving/reviveManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 #include "engine/SceneManager.h"
 
 namespace engine::ui {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "NativeLayer.h"
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 #include "engine/Analytics.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"

@@ -15,7 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Image.h"
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 #include "engine/SceneManager.h"
 #include "flow/MenuEntry.h"
 #include "profile/Coins.h"

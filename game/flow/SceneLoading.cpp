@@ -1,4 +1,4 @@
-#include "driving/SceneLoading.h"
+#include "flow/SceneLoading.h"
 
 #include "engine/ui/UiImage.h"
 
