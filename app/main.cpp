@@ -11,6 +11,7 @@
 #include "InterstitialPacing.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
+#include "CourseReport.h"
 #include "Demo.h"
 #include "NativeLayer.h"
 #include "PrefsCommand.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     int courseLevel = 0;
     CLI::App* course = app.add_subcommand("course", "Print the course of a level as JSON");
     course->add_option("N", courseLevel, "Level number")->required();
+    CLI::App* report = app.add_subcommand("course-report", "Drive every level with the autopilot and print its figures");
 
     try {
         app.parse(argc, argv);
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
+    if (report->parsed()) return printCourseReport(std::cout);
     // The sounds are made on a worker while the window opens; it must be done before the program's
     // static data goes at exit.
     content::audio::startMakingClips();

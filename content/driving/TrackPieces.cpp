@@ -5,9 +5,11 @@
 #include <string>
 
 #include "MeshKit.h"
+#include "courses/CourseBuilder.h"
 #include "courses/CourseFrame.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
+#include "driving/PieceDressing.h"
 #include "driving/Track.h"
 #include "effects/GameEffects.h"
 #include "engine/Collider.h"
@@ -113,17 +115,28 @@ void addRamp(engine::World& world, engine::GameObject& piece, const std::vector<
     collider.setConvex(true);
 }
 
-// The autopilot's way: each stretch at cruise (or jump) speed, slowing before the corner at its end.
-void guideAlong(Track& track, const PieceLayout& layout) {
+// The autopilot's way: each stretch at cruise (or jump) speed, slowing past its moving hazards and
+// before the corner at its end.
+void guideAlong(Track& track, const PieceLayout& layout, const PieceDressing& dressing) {
     const auto& path = layout.path;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const int leg = static_cast<int>(i);
         bool jumps = false;
-        for (const PieceFeature& f : layout.jumps) jumps = jumps || f.leg == static_cast<int>(i);
-        track.guide.push_back(path[i]);
-        track.guideSpeeds.push_back(jumps ? kJumpSpeed : kCruise);
+        for (const PieceFeature& f : dressing.jumps) jumps = jumps || f.leg == leg;
+        const float cruise = jumps ? kJumpSpeed : kCruise;
         const float length = glm::length(path[i + 1] - path[i]);
+        const Vec3 d = glm::normalize(path[i + 1] - path[i]);
+        track.guide.push_back(path[i]);
+        track.guideSpeeds.push_back(cruise);
+        for (const PieceHazard& hazard : dressing.hazards) {
+            if (hazard.leg != leg || !hazard.moves()) continue;
+            track.guide.push_back(path[i] + d * std::max(1.0f, hazard.along - kHazardSlowBefore));
+            track.guideSpeeds.push_back(kHazardPassSpeed);
+            track.guide.push_back(path[i] + d * (hazard.along + kHazardSlowAfter));
+            track.guideSpeeds.push_back(cruise);
+        }
         if (length > 30.0f) {
-            track.guide.push_back(path[i] + glm::normalize(path[i + 1] - path[i]) * (length - 18.0f));
+            track.guide.push_back(path[i] + d * (length - 18.0f));
             track.guideSpeeds.push_back(kCorner);
         }
     }
@@ -154,8 +167,9 @@ engine::Vec3 assembledStart() { return {-28.4075f, 0, 54.92f}; }
 
 engine::Vec3 truckSpawnPosition() { return assembledStart() - Vec3(14.0f, 0, 0); }
 
-engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
+engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level) {
     const PieceLayout& layout = pieceLayouts().at(static_cast<size_t>(index));
+    const PieceDressing dressing = dressPiece(layout, level);
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit road;
     sculptRoad(road, layout.path);
@@ -163,14 +177,16 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
     roadObject.addComponent<engine::MeshRenderer>(road.share(), vertexColourMaterial());
     addRoadCollider(roadObject, layout.path);
     int number = 1;
-    for (const PieceFeature& jump : layout.jumps) addRamp(world, piece, layout.path, jump, number++);
+    for (const PieceFeature& jump : dressing.jumps) addRamp(world, piece, layout.path, jump, number++);
+    number = 1;
+    for (const PieceHazard& hazard : dressing.hazards) buildObstacle(world, piece, hazard.obstacle, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);
     exit.transform().setLocalPosition(layout.path.back());
     auto& track = piece.addComponent<Track>();
     track.startpoint = &piece;
     track.endpoint = &exit;
     track.val = layout.code;
-    guideAlong(track, layout);
+    guideAlong(track, layout, dressing);
     return piece;
 }
 
