@@ -14,19 +14,26 @@ constexpr int kFirstAssembled = 41;
 constexpr int kLastAssembled = 100;
 // The road's top, where obstacles stand.
 constexpr float kDeck = 0.04f;
-// Obstacles beside the way: their middle this far from the centre line, inside the kerb.
-constexpr float kBesideLine = 3.7f;
-// Nothing stands this close to a stretch's ends (the pads, where the truck turns and straightens).
-constexpr float kClearOfCorners = 20.0f;
+// Standing obstacles keep this far inside the road's edge.
+constexpr float kInsideEdge = 0.1f;
+// Nothing stands at the kerb this close to a stretch's start, where a heavy truck out of the corner is
+// still swinging back to the line (by up to 3 m), or this close to its end, where it slows to turn.
+constexpr float kAfterCorner = 45.0f;
+constexpr float kBeforeCorner = 20.0f;
 // Kept clear before a ramp (the truck lines up) and after its lip (it lands and settles).
 constexpr float kRunUp = 6.0f;
 constexpr float kLanding = 16.0f;
-// A moving hazard needs room for the truck to slow before it, and the corner's slowing after it.
-constexpr float kHazardBeforeCorner = 30.0f;
+// A moving hazard needs room for the truck to slow before it and to wait short of it, and the
+// corner's slowing after it; around a jump, a run-up that ends in its window and a landing settled
+// before the next.
 constexpr float kHazardAfterEntry = 40.0f;
+constexpr float kHazardBeforeCorner = 30.0f;
+constexpr float kHazardRunUp = 20.0f;
+constexpr float kHazardLanding = 40.0f;
+// Two moving hazards on one stretch: room to stop between them.
+constexpr float kHazardSpacing = 30.0f;
 constexpr float kObstacleSpacing = 12.0f;
-// How far a gate bar rises above, and comes down from, its middle height.
-constexpr float kCrusherTravel = 2.5f;
+constexpr float kObstacleFromHazard = 15.0f;
 
 // A small deterministic mix of the level, the piece and a draw's number: the same level gets the
 // same dressing on every run and every machine.
@@ -41,17 +48,29 @@ float draw(int level, int piece, int n) {
     return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0x1000000u);
 }
 
+// One piece's draws, numbered in the order they are made.
+class Draws {
+public:
+    Draws(int level, int piece) : level_(level), piece_(piece) {}
+    float next() { return draw(level_, piece_, n_++); }
+
+private:
+    int level_, piece_, n_ = 0;
+};
+
 // A stretch of one leg where something may stand, from `from` to `to` metres along it.
 struct Room {
     int leg;
     float from, to;
+    float length() const { return to - from; }
 };
 
 float legLength(const PieceLayout& layout, int leg) {
     return glm::length(layout.path[static_cast<size_t>(leg + 1)] - layout.path[static_cast<size_t>(leg)]);
 }
 
-// The stretches clear of corners and, unless `aroundJumps`, of the jumps' run-ups and landings.
+// The stretches `fromEntry` past a leg's start and `beforeCorner` short of its end, clear of the jumps'
+// run-ups and landings.
 std::vector<Room> roomsOf(const PieceLayout& layout, const std::vector<PieceFeature>& jumps, float fromEntry,
                           float beforeCorner, float runUp, float landing) {
     std::vector<Room> rooms;
@@ -67,9 +86,21 @@ std::vector<Room> roomsOf(const PieceLayout& layout, const std::vector<PieceFeat
             pieces = cut;
         }
         for (const Room& r : pieces)
-            if (r.to > r.from) rooms.push_back(r);
+            if (r.length() > 0.0f) rooms.push_back(r);
     }
     return rooms;
+}
+
+// A place in the rooms, each metre of them as likely as any other.
+std::pair<int, float> spotIn(const std::vector<Room>& rooms, float u) {
+    float total = 0.0f;
+    for (const Room& r : rooms) total += r.length();
+    float at = u * total;
+    for (const Room& r : rooms) {
+        if (at <= r.length()) return {r.leg, r.from + at};
+        at -= r.length();
+    }
+    return {rooms.back().leg, rooms.back().to};
 }
 
 Vec3 pointOn(const PieceLayout& layout, int leg, float along, float aside) {
@@ -84,43 +115,75 @@ float headingAlong(const PieceLayout& layout, int leg) {
 }
 
 // Higher lips as the levels go on; a jump with little road after it grows less.
-std::vector<PieceFeature> dressedJumps(const PieceLayout& layout, int level, int piece, float hardness) {
+std::vector<PieceFeature> dressedJumps(const PieceLayout& layout, float hardness, Draws& draws) {
     std::vector<PieceFeature> jumps;
-    int n = 0;
     for (PieceFeature jump : layout.jumps) {
         const float roadAfter = legLength(layout, jump.leg) - jump.along - jump.length;
         const float growth = roadAfter > 40.0f ? 0.45f : 0.15f;
-        jump.height *= 0.85f + growth * hardness + 0.1f * draw(level, piece, n++);
+        jump.height *= 0.85f + growth * hardness + 0.1f * draws.next();
         jumps.push_back(jump);
     }
     return jumps;
 }
 
-CourseObstacle standing(const Vec3& at, float heading, bool barrel, float r) {
-    CourseObstacle o;
+// The moving hazards, in the sizes and rates the hand-built courses prove fair for every truck (the
+// crusher rising a little higher, since a truck may meet it straight out of a corner), a little quicker
+// as the levels go on; `at` is on the driving line at road level, `heading` the road's.
+enum class Mover { Hammer, Slider, Crusher };
+
+PieceHazard mover(Mover kind, const Vec3& at, float heading, float hardness, float u) {
+    PieceHazard h;
+    CourseObstacle& o = h.obstacle;
     o.heading = heading;
-    if (barrel) {
+    o.shape = CourseObstacle::Shape::Box;
+    switch (kind) {
+        case Mover::Hammer:
+            // Hung over the middle of the road, swinging across it.
+            o.shape = CourseObstacle::Shape::Hammer;
+            o.arm = 5.5f;
+            o.size = {1.6f, 1.4f, 1.0f};
+            o.position = at + Vec3(0, kDeck + 7.0f, 0);
+            o.motion = {CourseMotion::Kind::Swing, 55.0f, 4.9f - 0.7f * hardness + 0.25f * u};
+            h.passSpeed = 9.0f;
+            break;
+        case Mover::Slider:
+            // A block sliding from kerb to kerb.
+            o.size = {3.0f, 2.4f, 1.5f};
+            o.position = at + Vec3(0, kDeck + o.size.y / 2, 0);
+            o.motion = {CourseMotion::Kind::Slide, 5.0f, 6.0f - 0.6f * hardness + 0.3f * u};
+            h.passSpeed = 9.0f;
+            break;
+        case Mover::Crusher:
+            // A block that comes down onto the road and rises clear of the tallest truck.
+            o.size = {6.0f, 2.2f, 2.0f};
+            o.position = at + Vec3(0, kDeck + 4.4f, 0);
+            o.motion = {CourseMotion::Kind::Bob, 2.6f, 6.2f - 1.0f * hardness + 0.3f * u};
+            h.passSpeed = 9.0f;
+            break;
+    }
+    return h;
+}
+
+// A barrel or a block at the kerb, off the driving line.
+CourseObstacle standing(const PieceLayout& layout, int leg, float along, float side, float u) {
+    CourseObstacle o;
+    o.heading = headingAlong(layout, leg);
+    if (u < 0.5f) {
         o.shape = CourseObstacle::Shape::Barrel;
-        o.size = {0.9f, 1.2f, 0.9f};
+        o.size = {1.0f, 1.2f, 1.0f};
     } else {
         o.shape = CourseObstacle::Shape::Box;
-        o.size = {1.0f + 0.3f * r, 1.0f, 1.2f + 0.8f * r};
+        o.size = {0.8f + 0.5f * u, 1.0f, 1.2f + 0.8f * u};
     }
-    o.position = at + Vec3(0, kDeck + o.size.y / 2, 0);
+    const float aside = kRoadWidth / 2 - kInsideEdge - o.size.x / 2;
+    o.position = pointOn(layout, leg, along, side * aside) + Vec3(0, kDeck + o.size.y / 2, 0);
     return o;
 }
 
-// A gate bar across the whole road, rising out of the way and coming down onto it: the truck gets
-// through while it is up, for nearly half of every period (over a third for the tallest truck); the
-// period never drops below 5 s.
-CourseObstacle crusher(const Vec3& at, float heading, float period) {
-    CourseObstacle o;
-    o.shape = CourseObstacle::Shape::Box;
-    o.heading = heading;
-    o.size = {kRoadWidth - 1.0f, 1.0f, 1.2f};
-    o.position = at + Vec3(0, kDeck + kCrusherTravel + o.size.y / 2, 0);
-    o.motion = {CourseMotion::Kind::Bob, kCrusherTravel, period};
-    return o;
+bool near(const std::vector<PieceHazard>& hazards, int leg, float along, float distance, bool moving) {
+    return std::any_of(hazards.begin(), hazards.end(), [&](const PieceHazard& h) {
+        return h.moves() == moving && h.leg == leg && std::abs(h.along - along) < distance;
+    });
 }
 
 }  // namespace
@@ -130,43 +193,40 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     dressing.jumps = layout.jumps;
     if (level < kFirstAssembled || level > kLastAssembled) return dressing;
     const int piece = static_cast<int>(layout.code);
-    const float hardness = static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
-    dressing.jumps = dressedJumps(layout, level, piece, hardness);
+    const float hardness =
+        static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
+    Draws draws(level, piece);
+    dressing.jumps = dressedJumps(layout, hardness, draws);
 
-    // One moving hazard on the pieces the level picks (more of them as the levels go on), in the
-    // longest clear stretch the piece has.
-    const bool hazardHere = level >= 48 && draw(level, piece, 50) < 0.35f + 0.6f * hardness;
-    std::vector<Room> hazardRooms =
-        roomsOf(layout, dressing.jumps, kHazardAfterEntry, kHazardBeforeCorner, kRunUp + 14.0f, kLanding + 8.0f);
-    float hazardAt = -1.0f;
-    int hazardLeg = -1;
-    if (hazardHere && !hazardRooms.empty()) {
-        const Room room = *std::max_element(hazardRooms.begin(), hazardRooms.end(),
-                                            [](const Room& x, const Room& y) { return x.to - x.from < y.to - y.from; });
-        hazardLeg = room.leg;
-        hazardAt = room.from + (room.to - room.from) * draw(level, piece, 51);
-        const float period = 7.0f - 1.8f * hardness + 0.6f * draw(level, piece, 52);
-        dressing.hazards.push_back({room.leg, hazardAt,
-                                    crusher(pointOn(layout, room.leg, hazardAt, 0.0f), headingAlong(layout, room.leg), period)});
+    // Moving hazards: none on the first levels, up to two a piece on the last; the kinds they may be
+    // widen as the levels go on.
+    const std::vector<Room> hazardRooms = roomsOf(layout, dressing.jumps, kHazardAfterEntry, kHazardBeforeCorner,
+                                                  kHazardRunUp, kHazardLanding);
+    const int movers = static_cast<int>(-0.4f + 2.6f * hardness + 0.8f * draws.next());
+    const int kinds = level < 55 ? 2 : 3;
+    for (int k = 0, tries = 0; k < movers && tries < 8 && !hazardRooms.empty(); ++tries) {
+        const auto [leg, along] = spotIn(hazardRooms, draws.next());
+        const Mover kind = static_cast<Mover>(std::min(kinds - 1, static_cast<int>(draws.next() * kinds)));
+        const float u = draws.next();
+        if (near(dressing.hazards, leg, along, kHazardSpacing, true)) continue;
+        PieceHazard hazard = mover(kind, pointOn(layout, leg, along, 0.0f), headingAlong(layout, leg), hardness, u);
+        hazard.leg = leg;
+        hazard.along = along;
+        dressing.hazards.push_back(hazard);
+        ++k;
     }
 
-    // Obstacles at the kerb, one to four a piece, on either side, never beside a moving hazard.
-    const std::vector<Room> rooms = roomsOf(layout, dressing.jumps, kClearOfCorners, kClearOfCorners, kRunUp, kLanding);
-    if (rooms.empty()) return dressing;
-    const int count = 1 + static_cast<int>(hardness * 2.5f + draw(level, piece, 60));
-    std::vector<std::pair<int, float>> placed;
-    for (int k = 0, tries = 0; k < count && tries < 24; ++tries) {
-        const Room& room = rooms[static_cast<size_t>(draw(level, piece, 100 + tries) * static_cast<float>(rooms.size()))];
-        const float along = room.from + (room.to - room.from) * draw(level, piece, 200 + tries);
-        auto tooClose = [&](int leg, float at) { return leg == room.leg && std::abs(at - along) < kObstacleSpacing; };
-        if (tooClose(hazardLeg, hazardAt)) continue;
-        if (std::any_of(placed.begin(), placed.end(), [&](const auto& p) { return tooClose(p.first, p.second); })) continue;
-        const float side = draw(level, piece, 300 + tries) < 0.5f ? -1.0f : 1.0f;
-        const float r = draw(level, piece, 400 + tries);
-        dressing.hazards.push_back({room.leg, along,
-                                    standing(pointOn(layout, room.leg, along, side * kBesideLine), headingAlong(layout, room.leg),
-                                             r < 0.5f, r)});
-        placed.emplace_back(room.leg, along);
+    // Standing obstacles at the kerb, one to four a piece, on either side, clear of the moving ones.
+    const std::vector<Room> rooms = roomsOf(layout, dressing.jumps, kAfterCorner, kBeforeCorner, kRunUp, kLanding);
+    const int count = 1 + static_cast<int>(hardness * 2.5f + draws.next());
+    for (int k = 0, tries = 0; k < count && tries < 24 && !rooms.empty(); ++tries) {
+        const auto [leg, along] = spotIn(rooms, draws.next());
+        const float side = draws.next() < 0.5f ? -1.0f : 1.0f;
+        const float u = draws.next();
+        if (near(dressing.hazards, leg, along, kObstacleFromHazard, true) ||
+            near(dressing.hazards, leg, along, kObstacleSpacing, false))
+            continue;
+        dressing.hazards.push_back({leg, along, standing(layout, leg, along, side, u), 0.0f});
         ++k;
     }
     return dressing;

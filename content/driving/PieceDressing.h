@@ -1,14 +1,14 @@
 #pragma once
-// What stands on a track piece in one assembled level: its jumps, the obstacles beside the driving
-// line and the moving hazards across it. Chosen from the level number alone, so a level always plays
-// the same, and two levels that share a layout still differ; each grows harder with the level:
-// higher jumps, more obstacles, more and quicker hazards.
+// What stands on a track piece in one assembled level: its jumps, the barrels and blocks at the kerb and
+// the moving hazards across the road (swinging hammers, sliding blocks, crushers). Chosen from the level
+// number alone, so a level always plays the same and two levels that share a layout still differ; each
+// grows harder with the level: higher jumps, more obstacles, more moving hazards and quicker ones.
 //
-// Everything keeps to the stretches of the piece's road that are long and straight enough: obstacles
-// stand off the centre line (the autopilot's way) at the kerb, clear of the ramps' run-ups and
-// landings, and moving hazards sit where the truck can come in slowly, well before a corner. Where
-// another piece of a course crosses the road, the hazards there are taken away after assembly
-// (see clearCrossedHazards).
+// Everything keeps to the stretches of the piece's road that are long and straight enough: standing
+// obstacles at the kerb, off the driving line, clear of the ramps' run-ups and landings; moving hazards
+// where the truck comes in slowly, well before a corner, with the rates and sizes the hand-built courses
+// prove fair. Where another piece of a course comes near, the hazards there are taken away after
+// assembly (see CrossingClearance.h).
 
 #include <vector>
 
@@ -18,9 +18,11 @@
 namespace content {
 
 struct PieceHazard {
-    int leg = 0;         // which stretch of the road
-    float along = 0.0f;  // metres from the stretch's start
+    int leg = 0;              // which stretch of the road
+    float along = 0.0f;       // metres from the stretch's start
     CourseObstacle obstacle;  // placed in the piece's frame
+    // The guide's speed from a run-up before it to just past it (m/s); 0 for one that stands still.
+    float passSpeed = 0.0f;
     bool moves() const { return obstacle.motion.kind != CourseMotion::Kind::None; }
 };
 
@@ -32,10 +34,8 @@ struct PieceDressing {
 // `level` outside 41 to 100 gives the piece's plain jumps and nothing else.
 PieceDressing dressPiece(const PieceLayout& layout, int level);
 
-// The guide slows to this past a moving hazard, so a truck from rest or at speed can use its window.
-inline constexpr float kHazardPassSpeed = 9.0f;
-// From this far before a moving hazard to this far after it.
-inline constexpr float kHazardSlowBefore = 22.0f;
+// The guide slows for a moving hazard from this far before it to this far after it.
+inline constexpr float kHazardSlowBefore = 25.0f;
 inline constexpr float kHazardSlowAfter = 8.0f;
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "driving/TrackPieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 #include "MeshKit.h"
 #include "courses/CourseBuilder.h"
 #include "courses/CourseFrame.h"
+#include "courses/CourseScenery.h"
+#include "driving/CrossingClearance.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
 #include "driving/PieceDressing.h"
@@ -31,6 +34,7 @@ const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
 const Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
 const Vec3 kRampYellow{1.0f, 0.78f, 0.12f};
 const Vec3 kRampStripe{0.12f, 0.12f, 0.14f};
+const Vec3 kChevron{1.0f, 0.84f, 0.2f};
 
 // Speeds the autopilot holds: on a stretch, on a stretch with a jump, and into a corner.
 constexpr float kCruise = 12.0f;
@@ -42,8 +46,25 @@ constexpr float kRoadTop = 0.04f;
 // The kerbs stand just outside the asphalt, on the body, which is this much wider to carry them.
 constexpr float kKerbWidth = 0.6f;
 constexpr float kBodyWidth = kRoadWidth + 2 * kKerbWidth;
+// A run of kerb: short enough that one cut away at a crossing leaves little of the edge bare.
+constexpr float kKerbRun = 8.0f;
 
 float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+// Chevrons on a pad pointing the way on along `way`, so a driver coming onto it sees where the road
+// leaves before the road itself is in view.
+void chevrons(MeshKit& kit, const Vec3& centre, const Vec3& way) {
+    const Vec3 side(way.z, 0, -way.x);
+    constexpr float kArm = 2.6f;
+    const float half = kArm / 2 * std::sqrt(0.5f);
+    for (int k = -1; k <= 1; ++k) {
+        const Vec3 tip = centre + way * (k * 3.0f + 1.5f) + Vec3(0, kRoadTop + 0.01f, 0);
+        for (float edge : {-1.0f, 1.0f}) {
+            const Vec3 arm = glm::normalize(-way + side * edge);
+            kit.box(tip + arm * half, {0.55f, 0.01f, kArm}, kChevron, {0, headingOf(arm), 0});
+        }
+    }
+}
 
 void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
@@ -51,25 +72,62 @@ void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
         const Vec3 d = glm::normalize(b - a);
         const float length = glm::length(b - a);
         const float heading = headingOf(d);
-        const Vec3 side(d.z, 0, -d.x);
         // The asphalt runs from pad to pad: laid under a pad too, the two surfaces would flicker from afar.
         if (length > kPadSize)
             kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length - kPadSize}, kAsphalt,
                     {0, heading, 0});
         kit.box((a + b) * 0.5f + Vec3(0, kSeaBed / 2, 0), {kBodyWidth, -kSeaBed, length}, kConcrete, {0, heading, 0});
-        // Centre dashes and red-and-white kerbs along both edges.
+        // Centre dashes.
         for (float s = kPadSize / 2 + 2; s + 2 < length - kPadSize / 2; s += 8)
             kit.box(a + d * (s + 1.5f) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine, {0, heading, 0});
-        int stripe = 0;
-        for (float s = kPadSize / 2; s + 2 <= length - kPadSize / 2; s += 2, ++stripe)
-            for (float edge : {-1.0f, 1.0f})
-                kit.box(a + d * (s + 1) + side * (edge * (kRoadWidth + kKerbWidth) / 2) + Vec3(0, 0.06f, 0),
-                        {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+        // Every pad but the last (whose way on is the next piece's) shows where the road leaves it.
+        chevrons(kit, a, d);
     }
     for (const Vec3& corner : path) {
         kit.box(corner + Vec3(0, kRoadTop / 2 + 0.002f, 0), {kPadSize, kRoadTop, kPadSize}, kPadColour);
         kit.box(corner + Vec3(0, kSeaBed / 2, 0), {kPadSize, -kSeaBed, kPadSize}, kConcrete);
     }
+}
+
+// Red-and-white kerbs along both edges of every stretch, in short runs of their own: where another
+// piece's road crosses this one in a course, the runs on it are taken away (CrossingClearance.h).
+void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector<Vec3>& path) {
+    int number = 1;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 a = path[i], b = path[i + 1];
+        const Vec3 d = glm::normalize(b - a);
+        const float length = glm::length(b - a);
+        const float heading = headingOf(d);
+        const Vec3 side(d.z, 0, -d.x);
+        int stripe = 0;
+        for (float from = kPadSize / 2; from + 2 <= length - kPadSize / 2; from += kKerbRun) {
+            const float to = std::min(from + kKerbRun, length - kPadSize / 2);
+            const Vec3 middle = a + d * ((from + to) / 2);
+            MeshKit kit;
+            for (float s = from; s + 2 <= to + 0.01f; s += 2, ++stripe)
+                for (float edge : {-1.0f, 1.0f})
+                    kit.box(d * (s + 1 - (from + to) / 2) + side * (edge * (kRoadWidth + kKerbWidth) / 2) +
+                                Vec3(0, 0.06f, 0),
+                            {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+            if (kit.empty()) continue;
+            engine::GameObject& run = world.createObject(kPieceKerbName + std::to_string(number++), &piece);
+            run.transform().setLocalPosition(middle);
+            auto& renderer = run.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
+            // A hand high: its shadow would not show, and it would cost a draw in the shadow pass.
+            renderer.castShadows = false;
+        }
+    }
+}
+
+// A hazard under a holder of its own, with the frame a hammer hangs from: the two go together when
+// another piece's road comes too near in a course.
+void addHazard(engine::World& world, engine::GameObject& piece, const PieceHazard& hazard, int number) {
+    engine::GameObject& holder = world.createObject(kPieceHazardName + std::to_string(number), &piece);
+    buildObstacle(world, holder, hazard.obstacle, number);
+    if (hazard.obstacle.shape != CourseObstacle::Shape::Hammer) return;
+    MeshKit frame;
+    sculptHammerFrame(frame, hazard.obstacle);
+    holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
 }
 
 // A block from the sea bed up to the asphalt's top, `width` across and `length` along `heading`.
@@ -126,13 +184,30 @@ void guideAlong(Track& track, const PieceLayout& layout, const PieceDressing& dr
         const float cruise = jumps ? kJumpSpeed : kCruise;
         const float length = glm::length(path[i + 1] - path[i]);
         const Vec3 d = glm::normalize(path[i + 1] - path[i]);
+        // The stretches to pass slowly, in order along the leg, those that overlap made one.
+        struct Slow {
+            float from, to, speed;
+        };
+        std::vector<Slow> slow;
+        for (const PieceHazard& hazard : dressing.hazards)
+            if (hazard.leg == leg && hazard.moves())
+                slow.push_back({std::max(1.0f, hazard.along - kHazardSlowBefore), hazard.along + kHazardSlowAfter,
+                                hazard.passSpeed});
+        std::sort(slow.begin(), slow.end(), [](const Slow& x, const Slow& y) { return x.from < y.from; });
+        std::vector<Slow> merged;
+        for (const Slow& s : slow)
+            if (!merged.empty() && s.from <= merged.back().to) {
+                merged.back().to = std::max(merged.back().to, s.to);
+                merged.back().speed = std::min(merged.back().speed, s.speed);
+            } else {
+                merged.push_back(s);
+            }
         track.guide.push_back(path[i]);
         track.guideSpeeds.push_back(cruise);
-        for (const PieceHazard& hazard : dressing.hazards) {
-            if (hazard.leg != leg || !hazard.moves()) continue;
-            track.guide.push_back(path[i] + d * std::max(1.0f, hazard.along - kHazardSlowBefore));
-            track.guideSpeeds.push_back(kHazardPassSpeed);
-            track.guide.push_back(path[i] + d * (hazard.along + kHazardSlowAfter));
+        for (const Slow& s : merged) {
+            track.guide.push_back(path[i] + d * s.from);
+            track.guideSpeeds.push_back(s.speed);
+            track.guide.push_back(path[i] + d * s.to);
             track.guideSpeeds.push_back(cruise);
         }
         if (length > 30.0f) {
@@ -178,14 +253,17 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index, int leve
     addRoadCollider(roadObject, layout.path);
     int number = 1;
     for (const PieceFeature& jump : dressing.jumps) addRamp(world, piece, layout.path, jump, number++);
+    addKerbs(world, piece, layout.path);
     number = 1;
-    for (const PieceHazard& hazard : dressing.hazards) buildObstacle(world, piece, hazard.obstacle, number++);
+    for (const PieceHazard& hazard : dressing.hazards) addHazard(world, piece, hazard, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);
     exit.transform().setLocalPosition(layout.path.back());
     auto& track = piece.addComponent<Track>();
     track.startpoint = &piece;
     track.endpoint = &exit;
     track.val = layout.code;
+    track.roadWidth = kBodyWidth;
+    track.padSize = kPadSize;
     guideAlong(track, layout, dressing);
     return piece;
 }

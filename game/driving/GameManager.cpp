@@ -95,7 +95,7 @@ void GameManager::buildCourse() {
                 assembler->Generate1(recipe->first, recipe->second, *recipe->third);
             else
                 assembler->Generate(recipe->first, recipe->second);
-            clearCrossedHazards(world, *assembler);
+            clearCrossedDressing(world, *assembler);
             break;
         }
         case CourseKind::None: break;
