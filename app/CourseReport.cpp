@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AdsMode.h"
 #include "Scenes.h"
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
@@ -34,7 +35,7 @@ struct LevelFigures {
     int obstacles = 0;  // obstacles that stand still (the sea not counted)
 
     // Moving hazards weigh most (a window to time), then air time (a landing to hold), height (a
-    // fall to fear) and standing obstacles; the drive's length adds a little. See README.
+    // fall to fear) and standing obstacles; the drive's length adds a little (README, course report).
     double difficulty() const {
         return 2.0 * hazards + 1.0 * obstacles + 2.0 * longestAir + 0.25 * highestDeck + finishSeconds / 30.0;
     }
@@ -122,11 +123,13 @@ LevelFigures driveLevel(int level) {
 
 }  // namespace
 
-int printCourseReport(std::ostream& out) {
+int printCourseReport(std::ostream& out, int first, int last) {
     engine::Log::setEchoToStderr(false);
+    // Adverts would only stand in the way of the drive being measured.
+    ads::setMode(ads::AdsMode::Off);
     out << "level  kind        road_m  finish_s  air_s  deck_m  hazards  obstacles  difficulty\n";
     int unfinished = 0;
-    for (int level = 1; level <= kLastLevel; ++level) {
+    for (int level = first; level <= last; ++level) {
         if (courseKind(level) == CourseKind::None) {
             char line[96];
             std::snprintf(line, sizeof line, "%5d  none\n", level);

@@ -26,12 +26,15 @@ constexpr float kLanding = 16.0f;
 // A moving hazard needs room for the truck to slow before it and to wait short of it, and the
 // corner's slowing after it; around a jump, a run-up that ends in its window and a landing settled
 // before the next.
-constexpr float kHazardAfterEntry = 40.0f;
-constexpr float kHazardBeforeCorner = 30.0f;
+constexpr float kHazardAfterEntry = 30.0f;
+constexpr float kHazardBeforeCorner = 26.0f;
 constexpr float kHazardRunUp = 20.0f;
 constexpr float kHazardLanding = 40.0f;
-// Two moving hazards on one stretch: room to stop between them.
-constexpr float kHazardSpacing = 30.0f;
+// Two moving hazards on one stretch: a gauntlet the truck takes in one go (it waits before the first
+// until the way is clear past both), as the hand-built courses space theirs; never in lockstep.
+constexpr float kHazardSpacing = 16.0f;
+constexpr float kGauntletReach = 40.0f;
+constexpr float kLockstep = 0.35f;
 constexpr float kObstacleSpacing = 12.0f;
 constexpr float kObstacleFromHazard = 15.0f;
 
@@ -202,7 +205,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     // widen as the levels go on.
     const std::vector<Room> hazardRooms = roomsOf(layout, dressing.jumps, kHazardAfterEntry, kHazardBeforeCorner,
                                                   kHazardRunUp, kHazardLanding);
-    const int movers = static_cast<int>(-0.4f + 2.6f * hardness + 0.8f * draws.next());
+    const int movers = static_cast<int>(-0.4f + 3.2f * hardness + 0.8f * draws.next());
     const int kinds = level < 55 ? 2 : 3;
     for (int k = 0, tries = 0; k < movers && tries < 8 && !hazardRooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(hazardRooms, draws.next());
@@ -212,6 +215,10 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
         PieceHazard hazard = mover(kind, pointOn(layout, leg, along, 0.0f), headingAlong(layout, leg), hardness, u);
         hazard.leg = leg;
         hazard.along = along;
+        for (const PieceHazard& other : dressing.hazards)
+            if (other.moves() && other.leg == leg && std::abs(other.along - along) < kGauntletReach &&
+                std::abs(other.obstacle.motion.period - hazard.obstacle.motion.period) < kLockstep)
+                hazard.obstacle.motion.period = other.obstacle.motion.period + 2 * kLockstep;
         dressing.hazards.push_back(hazard);
         ++k;
     }
