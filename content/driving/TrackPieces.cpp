@@ -8,6 +8,7 @@
 #include "MeshKit.h"
 #include "courses/CourseBuilder.h"
 #include "courses/CourseFrame.h"
+#include "courses/CoursePalette.h"
 #include "courses/CourseScenery.h"
 #include "driving/CrossingClearance.h"
 #include "driving/FinishLine.h"
@@ -119,15 +120,32 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector
     }
 }
 
-// A hazard under a holder of its own, with the frame a hammer hangs from: the two go together when
-// another piece's road comes too near in a course.
+// The gantry a crusher runs in: a post beyond the road's edge at each side, up from the sea bed, and a
+// striped beam over the top of its travel, so it never hangs in the air.
+void sculptCrusherGantry(MeshKit& kit, const CourseObstacle& crusher) {
+    const engine::Quat q = headingRotation(crusher.heading);
+    const Vec3 right = headingRight(crusher.heading);
+    const Vec3 foot(crusher.position.x, 0, crusher.position.z);
+    const float top = crusher.position.y + crusher.motion.amount + crusher.size.y / 2 + 0.3f;
+    const float reach = kBodyWidth / 2 + 0.3f;
+    for (float side : {-1.0f, 1.0f})
+        kit.box(foot + right * (side * reach) + Vec3(0, (top + kSeaBed) / 2, 0), {0.4f, top - kSeaBed, 0.4f}, q,
+                palette::kSteel);
+    int index = 0;
+    for (float across = -reach - 0.2f; across < reach + 0.19f; across += 1.0f, ++index)
+        kit.box(foot + right * (across + 0.5f) + Vec3(0, top + 0.2f, 0), {1.0f, 0.4f, 0.4f}, q,
+                index % 2 ? palette::kHazardBlack : palette::kHazardYellow);
+}
+
+// A hazard under a holder of its own, with what carries it (a hammer's frame, a crusher's gantry):
+// the two go together when another piece's road comes too near in a course.
 void addHazard(engine::World& world, engine::GameObject& piece, const PieceHazard& hazard, int number) {
     engine::GameObject& holder = world.createObject(kPieceHazardName + std::to_string(number), &piece);
     buildObstacle(world, holder, hazard.obstacle, number);
-    if (hazard.obstacle.shape != CourseObstacle::Shape::Hammer) return;
     MeshKit frame;
-    sculptHammerFrame(frame, hazard.obstacle);
-    holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
+    if (hazard.obstacle.shape == CourseObstacle::Shape::Hammer) sculptHammerFrame(frame, hazard.obstacle);
+    if (hazard.obstacle.motion.kind == CourseMotion::Kind::Bob) sculptCrusherGantry(frame, hazard.obstacle);
+    if (!frame.empty()) holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
 }
 
 // A block from the sea bed up to the asphalt's top, `width` across and `length` along `heading`.
