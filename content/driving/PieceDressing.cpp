@@ -201,8 +201,8 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     Draws draws(level, piece);
     dressing.jumps = dressedJumps(layout, hardness, draws);
 
-    // Moving hazards: none on the first levels, up to two a piece on the last; the kinds they may be
-    // widen as the levels go on.
+    // Moving hazards: none on the first levels, up to three a piece on the last (as many as its clear
+    // stretches hold); crushers join the hammers and sliders from level 55.
     const std::vector<Room> hazardRooms = roomsOf(layout, dressing.jumps, kHazardAfterEntry, kHazardBeforeCorner,
                                                   kHazardRunUp, kHazardLanding);
     const int movers = static_cast<int>(-0.4f + 3.2f * hardness + 0.8f * draws.next());
