@@ -11,11 +11,13 @@
 #include "InterstitialPacing.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
+#include "CourseReport.h"
 #include "Demo.h"
 #include "NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
+#include "driving/LevelRecipes.h"
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
 #include "engine/Application.h"
@@ -203,6 +205,11 @@ int main(int argc, char** argv) {
     int courseLevel = 0;
     CLI::App* course = app.add_subcommand("course", "Print the course of a level as JSON");
     course->add_option("N", courseLevel, "Level number")->required();
+    int reportFirst = 1, reportLast = kLastLevel;
+    CLI::App* report = app.add_subcommand("course-report", "Drive levels with the autopilot and print their figures");
+    report->add_option("FIRST", reportFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
+    report->add_option("LAST", reportLast, "Last level (default 100, or FIRST when only FIRST is given)")
+        ->check(CLI::Range(1, kLastLevel));
 
     try {
         app.parse(argc, argv);
@@ -215,6 +222,11 @@ int main(int argc, char** argv) {
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
+    if (report->parsed()) {
+        if (report->count("FIRST") && !report->count("LAST")) reportLast = reportFirst;
+        if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
+        return printCourseReport(std::cout, reportFirst, reportLast);
+    }
     // The sounds are made on a worker while the window opens; it must be done before the program's
     // static data goes at exit.
     content::audio::startMakingClips();

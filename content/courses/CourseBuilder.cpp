@@ -83,6 +83,8 @@ void makeHazard(GameObject& object) {
     hazard.materialCollision = warningMaterial();
 }
 
+}  // namespace
+
 void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle& o, int number) {
     GameObject& object = world.createObject("Obstacle " + std::to_string(number), &root);
     place(object, o.position, o.heading);
@@ -125,6 +127,8 @@ void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle&
         animator.setDefaultState("Move");
     }
 }
+
+namespace {
 
 void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, int number) {
     GameObject& plank = world.createObject("Seesaw " + std::to_string(number), &root);

@@ -31,6 +31,10 @@ inline constexpr float kReviveHeight = 0.7f;
 struct CourseMeshes {
     std::shared_ptr<const engine::Mesh> scenery;
 };
+// One hazard under `root`, placed in its frame: `obstacles` with the warning material, and for a moving
+// one a kinematic body driven by its animator's clip. Named "Obstacle NUMBER".
+void buildObstacle(engine::World& world, engine::GameObject& root, const CourseObstacle& obstacle, int number);
+
 void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes);
 
 // With `prepared`, its meshes are used (and made first if empty); without, they are made here.

@@ -213,8 +213,15 @@ void finishArch(MeshKit& s, const CourseGate& g) {
     s.box(onStrip(g.position, g.heading, 0, 0, base + 6.45f), {half * 2 + 0.6f, 0.4f, 0.32f}, q, pal::kFinishGreen);
 }
 
-// The frame a hammer hangs from: a post at each side beyond its reach and a beam over its pivot.
-void hammerFrame(MeshKit& s, const CourseObstacle& o) {
+void seesawStand(MeshKit& s, const CourseSeesaw& w) {
+    const Quat q = headingRotation(w.heading);
+    const float height = w.pivot.y + kSurfaceLift - 0.45f;
+    footing(s, onStrip(w.pivot, w.heading, 0, 0, 0), {w.width - 0.4f, 0, 0.8f}, height, q, pal::kSteel);
+}
+
+}  // namespace
+
+void sculptHammerFrame(MeshKit& s, const CourseObstacle& o) {
     const Quat q = headingRotation(o.heading);
     float reach = o.size.x / 2 + 1.0f;
     if (o.motion.kind == CourseMotion::Kind::Swing) reach += o.arm * std::sin(glm::radians(o.motion.amount));
@@ -227,14 +234,6 @@ void hammerFrame(MeshKit& s, const CourseObstacle& o) {
         s.box(onStrip(o.position, o.heading, 0, across + 0.5f, top + 0.2f), {1.0f, 0.4f, 0.4f}, q,
               index % 2 ? pal::kHazardBlack : pal::kHazardYellow);
 }
-
-void seesawStand(MeshKit& s, const CourseSeesaw& w) {
-    const Quat q = headingRotation(w.heading);
-    const float height = w.pivot.y + kSurfaceLift - 0.45f;
-    footing(s, onStrip(w.pivot, w.heading, 0, 0, 0), {w.width - 0.4f, 0, 0.8f}, height, q, pal::kSteel);
-}
-
-}  // namespace
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt) {
     for (const CourseStrip& strip : course.strips) {
@@ -249,7 +248,7 @@ void sculptScenery(const CourseData& course, MeshKit& sculpt) {
     for (const CourseCheckpoint& cp : course.checkpoints) checkpointGate(sculpt, cp.gate);
     if (course.hasFinish) finishArch(sculpt, course.finish);
     for (const CourseObstacle& o : course.obstacles)
-        if (o.shape == CourseObstacle::Shape::Hammer) hammerFrame(sculpt, o);
+        if (o.shape == CourseObstacle::Shape::Hammer) sculptHammerFrame(sculpt, o);
     for (const CourseSeesaw& w : course.seesaws) seesawStand(sculpt, w);
 }
 

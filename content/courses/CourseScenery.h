@@ -14,4 +14,8 @@ inline constexpr float kSurfaceLift = 0.03f;
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt);
 
+// The frame a hammer hangs from: a post at each side beyond its reach and a beam over its pivot, the
+// posts down to the sea bed.
+void sculptHammerFrame(MeshKit& sculpt, const CourseObstacle& hammer);
+
 }  // namespace content

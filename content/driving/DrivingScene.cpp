@@ -102,7 +102,7 @@ void buildCamera(engine::World& world) {
     world.createObject("InputManager").addComponent<InputManager>();
 }
 
-GameObject& buildAssembler(engine::World& world) {
+GameObject& buildAssembler(engine::World& world, int level) {
     GameObject& holder = world.createObject("LevelGenerator");
     auto& generator = holder.addComponent<LevelGenerator>();
     GameObject& start = world.createObject("startpint");
@@ -111,7 +111,7 @@ GameObject& buildAssembler(engine::World& world) {
     stop.transform().setPosition(truckSpawnPosition());
     generator.startpint = &start;
     generator.stoppoint = &stop;
-    for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i));
+    for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i, level));
     generator.finishline = &buildFinishLineTemplate(world);
     generator.stpoint = &buildStartPadTemplate(world);
     return holder;
@@ -129,12 +129,14 @@ void buildDrivingScene(engine::World& world) {
     buildWorld(world);
     buildSceneSounds(world, true);
     buildCamera(world);
-    GameObject& generator = buildAssembler(world);
+    // The level is read once, here: the course templates, the pieces' dressing and the level
+    // controller share this run.
+    const LevelRun run = LevelRun::fromSavedState();
+    GameObject& generator = buildAssembler(world, run.levelNo());
     world.createObject("reviveManager").addComponent<reviveManager>();
 
     auto& manager = world.createObject("GameManager").addComponent<GameManager>();
-    // The level is read once, here: the course templates and the level controller share this run.
-    manager.beginRun(LevelRun::fromSavedState());
+    manager.beginRun(run);
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject& truck = buildTruckTemplate(world, i);
         truck.transform().setPosition(truckSpawnPosition() + truck.transform().position());

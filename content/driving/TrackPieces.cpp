@@ -1,13 +1,19 @@
 #include "driving/TrackPieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "MeshKit.h"
+#include "courses/CourseBuilder.h"
 #include "courses/CourseFrame.h"
+#include "courses/CoursePalette.h"
+#include "courses/CourseScenery.h"
+#include "driving/CrossingClearance.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
+#include "driving/PieceDressing.h"
 #include "driving/Track.h"
 #include "effects/GameEffects.h"
 #include "engine/Collider.h"
@@ -29,6 +35,7 @@ const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
 const Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
 const Vec3 kRampYellow{1.0f, 0.78f, 0.12f};
 const Vec3 kRampStripe{0.12f, 0.12f, 0.14f};
+const Vec3 kChevron{1.0f, 0.84f, 0.2f};
 
 // Speeds the autopilot holds: on a stretch, on a stretch with a jump, and into a corner.
 constexpr float kCruise = 12.0f;
@@ -40,8 +47,25 @@ constexpr float kRoadTop = 0.04f;
 // The kerbs stand just outside the asphalt, on the body, which is this much wider to carry them.
 constexpr float kKerbWidth = 0.6f;
 constexpr float kBodyWidth = kRoadWidth + 2 * kKerbWidth;
+// A run of kerb: short enough that one cut away at a crossing leaves little of the edge bare.
+constexpr float kKerbRun = 8.0f;
 
 float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+// Chevrons on a pad pointing the way on along `way`, so a driver coming onto it sees where the road
+// leaves before the road itself is in view.
+void chevrons(MeshKit& kit, const Vec3& centre, const Vec3& way) {
+    const Vec3 side(way.z, 0, -way.x);
+    constexpr float kArm = 2.6f;
+    const float half = kArm / 2 * std::sqrt(0.5f);
+    for (int k = -1; k <= 1; ++k) {
+        const Vec3 tip = centre + way * (k * 3.0f + 1.5f) + Vec3(0, kRoadTop + 0.01f, 0);
+        for (float edge : {-1.0f, 1.0f}) {
+            const Vec3 arm = glm::normalize(-way + side * edge);
+            kit.box(tip + arm * half, {0.55f, 0.01f, kArm}, kChevron, {0, headingOf(arm), 0});
+        }
+    }
+}
 
 void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
@@ -49,25 +73,79 @@ void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
         const Vec3 d = glm::normalize(b - a);
         const float length = glm::length(b - a);
         const float heading = headingOf(d);
-        const Vec3 side(d.z, 0, -d.x);
         // The asphalt runs from pad to pad: laid under a pad too, the two surfaces would flicker from afar.
         if (length > kPadSize)
             kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length - kPadSize}, kAsphalt,
                     {0, heading, 0});
         kit.box((a + b) * 0.5f + Vec3(0, kSeaBed / 2, 0), {kBodyWidth, -kSeaBed, length}, kConcrete, {0, heading, 0});
-        // Centre dashes and red-and-white kerbs along both edges.
+        // Centre dashes.
         for (float s = kPadSize / 2 + 2; s + 2 < length - kPadSize / 2; s += 8)
             kit.box(a + d * (s + 1.5f) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine, {0, heading, 0});
-        int stripe = 0;
-        for (float s = kPadSize / 2; s + 2 <= length - kPadSize / 2; s += 2, ++stripe)
-            for (float edge : {-1.0f, 1.0f})
-                kit.box(a + d * (s + 1) + side * (edge * (kRoadWidth + kKerbWidth) / 2) + Vec3(0, 0.06f, 0),
-                        {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+        // Every pad but the last (whose way on is the next piece's) shows where the road leaves it.
+        chevrons(kit, a, d);
     }
     for (const Vec3& corner : path) {
         kit.box(corner + Vec3(0, kRoadTop / 2 + 0.002f, 0), {kPadSize, kRoadTop, kPadSize}, kPadColour);
         kit.box(corner + Vec3(0, kSeaBed / 2, 0), {kPadSize, -kSeaBed, kPadSize}, kConcrete);
     }
+}
+
+// Red-and-white kerbs along both edges of every stretch, in short runs of their own: where another
+// piece's road crosses this one in a course, the runs on it are taken away (CrossingClearance.h).
+void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector<Vec3>& path) {
+    int number = 1;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 a = path[i], b = path[i + 1];
+        const Vec3 d = glm::normalize(b - a);
+        const float length = glm::length(b - a);
+        const float heading = headingOf(d);
+        const Vec3 side(d.z, 0, -d.x);
+        int stripe = 0;
+        for (float from = kPadSize / 2; from + 2 <= length - kPadSize / 2; from += kKerbRun) {
+            const float to = std::min(from + kKerbRun, length - kPadSize / 2);
+            const Vec3 middle = a + d * ((from + to) / 2);
+            MeshKit kit;
+            for (float s = from; s + 2 <= to + 0.01f; s += 2, ++stripe)
+                for (float edge : {-1.0f, 1.0f})
+                    kit.box(d * (s + 1 - (from + to) / 2) + side * (edge * (kRoadWidth + kKerbWidth) / 2) +
+                                Vec3(0, 0.06f, 0),
+                            {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+            if (kit.empty()) continue;
+            engine::GameObject& run = world.createObject(kPieceKerbName + std::to_string(number++), &piece);
+            run.transform().setLocalPosition(middle);
+            auto& renderer = run.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
+            // A hand high: its shadow would not show, and it would cost a draw in the shadow pass.
+            renderer.castShadows = false;
+        }
+    }
+}
+
+// The gantry a crusher runs in: a post beyond the road's edge at each side, up from the sea bed, and a
+// striped beam over the top of its travel, so it never hangs in the air.
+void sculptCrusherGantry(MeshKit& kit, const CourseObstacle& crusher) {
+    const engine::Quat q = headingRotation(crusher.heading);
+    const Vec3 right = headingRight(crusher.heading);
+    const Vec3 foot(crusher.position.x, 0, crusher.position.z);
+    const float top = crusher.position.y + crusher.motion.amount + crusher.size.y / 2 + 0.3f;
+    const float reach = kBodyWidth / 2 + 0.3f;
+    for (float side : {-1.0f, 1.0f})
+        kit.box(foot + right * (side * reach) + Vec3(0, (top + kSeaBed) / 2, 0), {0.4f, top - kSeaBed, 0.4f}, q,
+                palette::kSteel);
+    int index = 0;
+    for (float across = -reach - 0.2f; across < reach + 0.19f; across += 1.0f, ++index)
+        kit.box(foot + right * (across + 0.5f) + Vec3(0, top + 0.2f, 0), {1.0f, 0.4f, 0.4f}, q,
+                index % 2 ? palette::kHazardBlack : palette::kHazardYellow);
+}
+
+// A hazard under a holder of its own, with what carries it (a hammer's frame, a crusher's gantry):
+// the two go together when another piece's road comes too near in a course.
+void addHazard(engine::World& world, engine::GameObject& piece, const PieceHazard& hazard, int number) {
+    engine::GameObject& holder = world.createObject(kPieceHazardName + std::to_string(number), &piece);
+    buildObstacle(world, holder, hazard.obstacle, number);
+    MeshKit frame;
+    if (hazard.obstacle.shape == CourseObstacle::Shape::Hammer) sculptHammerFrame(frame, hazard.obstacle);
+    if (hazard.obstacle.motion.kind == CourseMotion::Kind::Bob) sculptCrusherGantry(frame, hazard.obstacle);
+    if (!frame.empty()) holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
 }
 
 // A block from the sea bed up to the asphalt's top, `width` across and `length` along `heading`.
@@ -113,17 +191,45 @@ void addRamp(engine::World& world, engine::GameObject& piece, const std::vector<
     collider.setConvex(true);
 }
 
-// The autopilot's way: each stretch at cruise (or jump) speed, slowing before the corner at its end.
-void guideAlong(Track& track, const PieceLayout& layout) {
+// The autopilot's way: each stretch at cruise (or jump) speed, slowing past its moving hazards and
+// before the corner at its end.
+void guideAlong(Track& track, const PieceLayout& layout, const PieceDressing& dressing) {
     const auto& path = layout.path;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const int leg = static_cast<int>(i);
         bool jumps = false;
-        for (const PieceFeature& f : layout.jumps) jumps = jumps || f.leg == static_cast<int>(i);
-        track.guide.push_back(path[i]);
-        track.guideSpeeds.push_back(jumps ? kJumpSpeed : kCruise);
+        for (const PieceFeature& f : dressing.jumps) jumps = jumps || f.leg == leg;
+        const float cruise = jumps ? kJumpSpeed : kCruise;
         const float length = glm::length(path[i + 1] - path[i]);
+        const Vec3 d = glm::normalize(path[i + 1] - path[i]);
+        // The stretches to pass slowly, in order along the leg, those that overlap made one.
+        struct Slow {
+            float from, to, speed;
+        };
+        std::vector<Slow> slow;
+        for (const PieceHazard& hazard : dressing.hazards)
+            if (hazard.leg == leg && hazard.moves())
+                slow.push_back({std::max(1.0f, hazard.along - kHazardSlowBefore), hazard.along + kHazardSlowAfter,
+                                hazard.passSpeed});
+        std::sort(slow.begin(), slow.end(), [](const Slow& x, const Slow& y) { return x.from < y.from; });
+        std::vector<Slow> merged;
+        for (const Slow& s : slow)
+            if (!merged.empty() && s.from <= merged.back().to) {
+                merged.back().to = std::max(merged.back().to, s.to);
+                merged.back().speed = std::min(merged.back().speed, s.speed);
+            } else {
+                merged.push_back(s);
+            }
+        track.guide.push_back(path[i]);
+        track.guideSpeeds.push_back(cruise);
+        for (const Slow& s : merged) {
+            track.guide.push_back(path[i] + d * s.from);
+            track.guideSpeeds.push_back(s.speed);
+            track.guide.push_back(path[i] + d * s.to);
+            track.guideSpeeds.push_back(cruise);
+        }
         if (length > 30.0f) {
-            track.guide.push_back(path[i] + glm::normalize(path[i + 1] - path[i]) * (length - 18.0f));
+            track.guide.push_back(path[i] + d * (length - 18.0f));
             track.guideSpeeds.push_back(kCorner);
         }
     }
@@ -154,8 +260,9 @@ engine::Vec3 assembledStart() { return {-28.4075f, 0, 54.92f}; }
 
 engine::Vec3 truckSpawnPosition() { return assembledStart() - Vec3(14.0f, 0, 0); }
 
-engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
+engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level) {
     const PieceLayout& layout = pieceLayouts().at(static_cast<size_t>(index));
+    const PieceDressing dressing = dressPiece(layout, level);
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit road;
     sculptRoad(road, layout.path);
@@ -163,14 +270,19 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index) {
     roadObject.addComponent<engine::MeshRenderer>(road.share(), vertexColourMaterial());
     addRoadCollider(roadObject, layout.path);
     int number = 1;
-    for (const PieceFeature& jump : layout.jumps) addRamp(world, piece, layout.path, jump, number++);
+    for (const PieceFeature& jump : dressing.jumps) addRamp(world, piece, layout.path, jump, number++);
+    addKerbs(world, piece, layout.path);
+    number = 1;
+    for (const PieceHazard& hazard : dressing.hazards) addHazard(world, piece, hazard, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);
     exit.transform().setLocalPosition(layout.path.back());
     auto& track = piece.addComponent<Track>();
     track.startpoint = &piece;
     track.endpoint = &exit;
     track.val = layout.code;
-    guideAlong(track, layout);
+    track.roadWidth = kBodyWidth;
+    track.padSize = kPadSize;
+    guideAlong(track, layout, dressing);
     return piece;
 }
 

@@ -45,7 +45,8 @@ inline constexpr float kTruckSpawnHeading = 90.0f;
 inline constexpr float kRoadWidth = 10.0f;
 inline constexpr float kPadSize = 16.0f;
 
-engine::GameObject& buildPieceTemplate(engine::World& world, int index);
+// Dressed for `level` (see PieceDressing.h); a level outside 41 to 100 gets the plain piece.
+engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level);
 // The start pad with the course's start revive point.
 engine::GameObject& buildStartPadTemplate(engine::World& world);
 // A checkered square with a trigger that works at any heading: as a template, or inside a course.

@@ -2,6 +2,7 @@
 
 #include "flow/SceneLoading.h"
 #include "AnalyticsService.h"
+#include "driving/CrossingClearance.h"
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"
 #include "driving/UIController.h"
@@ -94,6 +95,7 @@ void GameManager::buildCourse() {
                 assembler->Generate1(recipe->first, recipe->second, *recipe->third);
             else
                 assembler->Generate(recipe->first, recipe->second);
+            clearCrossedDressing(world, *assembler);
             break;
         }
         case CourseKind::None: break;

@@ -17,4 +17,8 @@ public:
     // speed to drive each stretch at (the autopilot follows it).
     std::vector<engine::Vec3> guide;
     std::vector<float> guideSpeeds;
+    // The road's width round the guide and the side of the square pads at its corners (metres): what
+    // of the piece another piece's dressing has to keep off.
+    float roadWidth = 0.0f;
+    float padSize = 0.0f;
 };

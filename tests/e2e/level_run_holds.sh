@@ -67,19 +67,22 @@ SCRIPT
   grep -qx 'UnlockLevels=7' <<<"$OUT" || fail "$way in the end wait: progress not recorded: $OUT"
 done
 
-# Holding the gas alone decides every level's run within 45 s: nobody drives on for ever.
-undecided=()
-for level in $(seq 1 100); do
-  printf 'set-pref LevelNo %s\nset-pref Tutorial 1\nhold gas 45\n' "$level" >"$WORK/gas$level.script"
-done
-decide() {
-  local level=$1 dir="$WORK/gas-$1"
-  "$GAME" --headless --ads off --data-dir "$dir" --scene CarParking --script "$WORK/gas$level.script" >/dev/null 2>&1 || {
-    echo "$level(status)"; return; }
-  grep -q '"parameter":"\(Failed\|Completed\)"' "$dir/events.jsonl" || echo "$level"
-}
-export -f decide
+# Holding the gas alone, or the gas with one steer held, decides every level's run within 45 s: nobody
+# drives on for ever. Nor does it reach the finish off the course: an assembled course turns at every
+# junction, so no such run finishes one, and a steer held all the way never finishes any course (a
+# hand-built course that runs straight to its finish may be finished on the gas alone).
 export GAME WORK
-mapfile -t undecided < <(seq 1 100 | xargs -P 4 -I{} bash -c 'decide {}')
-[[ ${#undecided[@]} -eq 0 ]] || fail "undecided after 45 s of gas: levels ${undecided[*]}"
+results=$(for level in $(seq 1 100); do for how in gas gas+left gas+right; do echo "$level $how"; done; done |
+  xargs -P 4 -n 2 bash -c '
+    level=$0 how=$1 dir="$WORK/hold-$0-$1"
+    printf "set-pref LevelNo %s\nset-pref Tutorial 1\nhold %s 45\n" "$level" "$how" >"$dir.script"
+    "$GAME" --headless --ads off --data-dir "$dir" --scene CarParking --script "$dir.script" >/dev/null 2>&1 ||
+      { echo "$level $how status"; exit 0; }
+    if grep -q "\"parameter\":\"Completed\"" "$dir/events.jsonl"; then echo "$level $how completed"
+    elif ! grep -q "\"parameter\":\"Failed\"" "$dir/events.jsonl"; then echo "$level $how undecided"; fi')
+undecided=$(grep -v completed <<<"$results" || true)
+[[ -z $undecided ]] || fail "undecided after 45 s (or the run failed): $(tr '\n' ' ' <<<"$undecided")"
+offCourse=$(awk '$3 == "completed" && ($1 > 40 || $2 != "gas")' <<<"$results")
+[[ -z $offCourse ]] || fail "finished off the course: $(tr '\n' ' ' <<<"$offCourse")"
+[[ $(grep -c completed <<<"$results") -gt 0 ]] || fail "no hand-built course finished on the gas: the check saw no finish at all"
 echo ok

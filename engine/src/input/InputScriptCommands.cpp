@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -27,6 +28,20 @@ const HoldName* holdNamed(const std::string& name) {
     return nullptr;
 }
 
+// The keys of a hold: one name, or several joined by '+' ("gas+left"), held together. Empty when a
+// name is not one of them.
+std::vector<Key> heldKeys(const std::string& names) {
+    std::vector<Key> keys;
+    for (size_t from = 0;;) {
+        const size_t plus = names.find('+', from);
+        const HoldName* hold = holdNamed(names.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+        if (!hold) return {};
+        keys.push_back(hold->key);
+        if (plus == std::string::npos) return keys;
+        from = plus + 1;
+    }
+}
+
 ScriptResult notSeconds(const std::string& text) { return notSecondsReason(text); }
 
 ScriptResult checkDrag(const ScriptLine& line) {
@@ -37,7 +52,8 @@ ScriptResult checkDrag(const ScriptLine& line) {
 }
 
 ScriptResult checkHold(const ScriptLine& line) {
-    if (!holdNamed(line.args[0].text)) return "'" + line.args[0].text + "' is not one of gas, brake, left, right";
+    if (heldKeys(line.args[0].text).empty())
+        return "'" + line.args[0].text + "' is not one of gas, brake, left, right (or several joined by +)";
     if (!parseSeconds(line.args[1].text)) return notSeconds(line.args[1].text);
     return std::nullopt;
 }
@@ -76,10 +92,10 @@ ScriptResult runDrag(const ScriptLine& line, ScriptContext& context) {
 
 ScriptResult runHold(const ScriptLine& line, ScriptContext& context) {
     if (auto missing = needsInput(context)) return missing;
-    const Key key = holdNamed(line.args[0].text)->key;
-    Input::injectKey(key, true);
+    const std::vector<Key> keys = heldKeys(line.args[0].text);
+    for (Key key : keys) Input::injectKey(key, true);
     context.runFor(*parseSeconds(line.args[1].text));
-    Input::injectKey(key, false);
+    for (Key key : keys) Input::injectKey(key, false);
     // The release is seen within the command, so the next line starts with the key up.
     context.runFrame();
     return std::nullopt;
@@ -99,7 +115,7 @@ ScriptResult runBack(const ScriptLine&, ScriptContext& context) {
 
 void addInputScriptCommands(ScriptRunner& runner) {
     runner.addCommand({"drag", 2, 3, "drag DX DY [SECONDS]", checkDrag, runDrag});
-    runner.addCommand({"hold", 2, 2, "hold gas|brake|left|right SECONDS", checkHold, runHold});
+    runner.addCommand({"hold", 2, 2, "hold gas|brake|left|right[+...] SECONDS", checkHold, runHold});
     runner.addCommand({"back", 0, 0, "back", {}, runBack});
 }
 

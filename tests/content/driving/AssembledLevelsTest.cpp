@@ -1,5 +1,5 @@
 // Every assembled level (41 to 100) in the real driving scene: the autopilot drives the truck along the
-// joined pieces to the finish line on real physics.
+// joined pieces, past their hazards, to the finish line on real physics.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
+#include "driving/HazardTiming.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputSystem.h"
@@ -41,6 +42,8 @@ DriveResult driveLevel(int level) {
     auto path = currentGuidePath(engine.world());
     path.insert(path.begin(), {truck->transform().position(), path.front().speed});
     pilot.engage(path);
+    // The moving hazards are timed as a player times them (as the game's own autodrive does).
+    timeHazards(pilot, engine.world(), path);
     const double start = engine.clock().realtime();
     while (!manager->finished() && engine.clock().realtime() - start < 150) {
         engine.runFrame();

@@ -51,12 +51,15 @@ protected:
         frames(2);
     }
 
-    // The first solid thing straight below `from`, the truck looked through.
+    // The first solid thing straight below `from`, the truck and the hazards over the road (a hammer, a
+    // crusher) looked through.
     std::optional<engine::RaycastHit> below(Vec3 from) {
         engine::RaycastHit hit;
         for (int tries = 0; tries < 8; ++tries) {
             if (!engine::Physics::raycast(from, {0, -1, 0}, 200.0f, hit)) return std::nullopt;
-            if (!hit.collider->gameObject().getComponentInParent<vehicle::VehicleController>()) return hit;
+            const engine::GameObject& found = hit.collider->gameObject();
+            const bool hazard = found.getComponent<obstacles>() && found.tag() != "ground";
+            if (!found.getComponentInParent<vehicle::VehicleController>() && !hazard) return hit;
             from = hit.point - Vec3(0, 0.01f, 0);
         }
         return std::nullopt;

@@ -46,10 +46,12 @@ protected:
 };
 
 TEST_F(InputScriptTest, ArgumentsAreCheckedBeforeTheRun) {
-    for (const char* good : {"drag 100 -20", "drag 0 50 0.25", "drag 1.5 2 0", "hold gas 1", "hold right 0.5"})
+    for (const char* good : {"drag 100 -20", "drag 0 50 0.25", "drag 1.5 2 0", "hold gas 1", "hold right 0.5",
+                             "hold gas+left 2"})
         EXPECT_EQ(loadError(good), "") << good;
     for (const char* bad : {"drag 100", "drag x 2", "drag 1 2 -1", "drag 1 2 3 4", "hold gas", "hold jump 1",
-                            "hold brake soon", "hold left -2", "hold gas 1e300", "hold gas inf", "drag 1 2 nan"})
+                            "hold brake soon", "hold left -2", "hold gas 1e300", "hold gas inf", "drag 1 2 nan",
+                            "hold gas+ 1", "hold +left 1", "hold gas++left 1", "hold gas+jump 1"})
         EXPECT_NE(loadError(bad), "") << bad;
     EXPECT_NE(loadError("wait 1\nhold nitro 2\n").find("t.script:2:"), std::string::npos);
 }
@@ -95,6 +97,22 @@ TEST_F(InputScriptTest, HoldKeepsTheKeyDownForItsTime) {
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     EXPECT_FALSE(engine::Input::getKey(Key::Down));
+}
+
+TEST_F(InputScriptTest, AHoldOfSeveralKeysKeepsThemDownTogether) {
+    int together = 0, gasAlone = 0, steerAlone = 0;
+    world().createObject("probe").addComponent<InputProbe>([&] {
+        const bool gas = engine::Input::getKey(Key::Up), left = engine::Input::getKey(Key::Left);
+        together += gas && left;
+        gasAlone += gas && !left;
+        steerAlone += left && !gas;
+    });
+    frames(1);
+    EXPECT_EQ(run("hold gas+left 0.5\nframes 3"), 0);
+    EXPECT_EQ(together, 30);
+    EXPECT_EQ(gasAlone + steerAlone, 0);
+    EXPECT_FALSE(engine::Input::getKey(Key::Up));
+    EXPECT_FALSE(engine::Input::getKey(Key::Left));
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include "CourseReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "AdsMode.h"
+#include "Scenes.h"
+#include "VehicleController.h"
+#include "driving/CourseGuidePath.h"
+#include "driving/DrivingScriptCommands.h"
+#include "driving/GameManager.h"
+#include "driving/obstacles.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessLoop.h"
+#include "engine/InputSystem.h"
+#include "engine/Log.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/ScriptRunner.h"
+#include "engine/ui/UiScriptCommands.h"
+#include "engine/ui/UiSystem.h"
+#include "driving/LevelRecipes.h"
+
+namespace {
+
+struct LevelFigures {
+    bool finished = false;
+    float roadLength = 0.0f;
+    double finishSeconds = 0.0;
+    double longestAir = 0.0;
+    float highestDeck = 0.0f;
+    int hazards = 0;    // obstacles that move
+    int obstacles = 0;  // obstacles that stand still (the sea not counted)
+
+    // Moving hazards weigh most (a window to time), then air time (a landing to hold), height (a
+    // fall to fear) and standing obstacles; the drive's length adds a little (README, course report).
+    double difficulty() const {
+        return 2.0 * hazards + 1.0 * obstacles + 2.0 * longestAir + 0.25 * highestDeck + finishSeconds / 30.0;
+    }
+};
+
+void countCourse(engine::World& world, LevelFigures& figures) {
+    const auto path = currentGuidePath(world);
+    for (size_t i = 1; i < path.size(); ++i) figures.roadLength += glm::distance(path[i - 1].position, path[i].position);
+    for (const obstacles* hazard : world.findObjectsOfType<obstacles>()) {
+        const engine::GameObject& object = hazard->gameObject();
+        if (object.tag() == "ground" || hazard->isLoadedObs) continue;
+        const bool moves = object.getComponent<engine::Animator>() ||
+                           (object.transform().parent() && object.transform().parent()->gameObject().getComponent<engine::Animator>());
+        ++(moves ? figures.hazards : figures.obstacles);
+    }
+}
+
+// Watches the truck after every frame: its time in the air and the heights it stood on.
+class Recorder {
+public:
+    explicit Recorder(engine::Engine& engine) : engine_(engine) {}
+
+    void afterFrame() {
+        engine::World& world = engine_.world();
+        if (!truck_) truck_ = engine::Ref<vehicle::VehicleController>(world.findObjectOfType<vehicle::VehicleController>());
+        if (!level_) level_ = engine::Ref<GameManager>(world.findObjectOfType<GameManager>());
+        if (!truck_ || !level_ || figures.finished || level_->finished()) {
+            if (level_ && level_->finished() && !decided_) {
+                decided_ = true;
+                figures.finished = level_->outcome() == GameManager::Outcome::Completed;
+                figures.finishSeconds = engine_.clock().time() - startTime_;
+            }
+            return;
+        }
+        const double now = engine_.clock().time();
+        if (!started_) {
+            started_ = true;
+            countCourse(world, figures);
+            startTime_ = now;
+            startHeight_ = truck_->transform().position().y;
+        }
+        if (truck_->wheelsOnGround() == 0) {
+            if (airSince_ < 0) airSince_ = now;
+            figures.longestAir = std::max(figures.longestAir, now - airSince_);
+        } else {
+            airSince_ = -1;
+            if (truck_->wheelsOnGround() >= 3)
+                figures.highestDeck = std::max(figures.highestDeck, truck_->transform().position().y - startHeight_);
+        }
+    }
+
+    LevelFigures figures;
+
+private:
+    engine::Engine& engine_;
+    engine::Ref<vehicle::VehicleController> truck_;
+    engine::Ref<GameManager> level_;
+    bool started_ = false, decided_ = false;
+    double startTime_ = 0.0, airSince_ = -1.0;
+    float startHeight_ = 0.0f;
+};
+
+LevelFigures driveLevel(int level) {
+    engine::ScriptRunner script;
+    engine::addUiScriptCommands(script);
+    addDrivingScriptCommands(script);
+    std::string error;
+    script.loadText("course-report",
+                    "set-pref SelectedCar 0\nset-pref LevelNo " + std::to_string(level) +
+                        "\nset-pref Tutorial 1\nautodrive 300\n",
+                    error);
+    engine::EngineConfig config;
+    config.clockSource = std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0);
+    engine::Engine engine(std::move(config));
+    engine::InputSystem input(engine);
+    engine::PhysicsSystem physics(engine);
+    engine::ui::UiSystem ui(engine);
+    content::registerScenes(engine.scenes());
+    script.applyPrelude(engine);
+    engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
+    Recorder recorder(engine);
+    engine::runHeadless(engine, &script, 0.0, [&recorder] { recorder.afterFrame(); });
+    return recorder.figures;
+}
+
+}  // namespace
+
+int printCourseReport(std::ostream& out, int first, int last) {
+    engine::Log::setEchoToStderr(false);
+    // Adverts would only stand in the way of the drive being measured.
+    ads::setMode(ads::AdsMode::Off);
+    out << "level  kind        road_m  finish_s  air_s  deck_m  hazards  obstacles  difficulty\n";
+    int unfinished = 0;
+    for (int level = first; level <= last; ++level) {
+        if (courseKind(level) == CourseKind::None) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%5d  none\n", level);
+            out << line;
+            continue;
+        }
+        const LevelFigures f = driveLevel(level);
+        if (!f.finished) ++unfinished;
+        char finish[16] = "DNF";
+        if (f.finished) std::snprintf(finish, sizeof finish, "%.1f", f.finishSeconds);
+        char line[160];
+        std::snprintf(line, sizeof line, "%5d  %-10s %7.0f  %8s  %5.2f  %6.1f  %7d  %9d  %10.1f\n", level,
+                      courseKind(level) == CourseKind::HandBuilt ? "hand-built" : "assembled", f.roadLength, finish,
+                      f.longestAir, f.highestDeck, f.hazards, f.obstacles, f.difficulty());
+        out << line << std::flush;
+    }
+    return unfinished == 0 ? 0 : 1;
+}

@@ -1,0 +1,134 @@
+// Where the pieces of an assembled course cross or meet, each keeps its dressing off the other's road:
+// in every level 41 to 100, as the driving scene builds it, no kerb and no hazard stands on the
+// drivable surface of another piece (its road and pads as the physics has them), while the kerbs
+// elsewhere stay.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Scenes.h"
+#include "driving/LevelGenerator.h"
+#include "engine/Collider.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/World.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// The ground a piece's road covers, seen from above: the triangles of its collider.
+struct Surface {
+    std::vector<std::array<Vec2, 3>> triangles;
+
+    // Whether `p` lies on it, a few centimetres in from its edges: a kerb may stand flush against
+    // another road.
+    bool covers(const Vec3& p) const {
+        constexpr float kInside = 0.05f;
+        const Vec2 q(p.x, p.z);
+        for (const auto& t : triangles) {
+            float in[3];
+            bool flat = false;
+            for (int e = 0; e < 3; ++e) {
+                const Vec2 a = t[static_cast<size_t>(e)], b = t[static_cast<size_t>((e + 1) % 3)];
+                const float length = glm::length(b - a);
+                flat = flat || length < 1e-4f;
+                in[e] = length < 1e-4f ? 0.0f : ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / length;
+            }
+            const float area = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+            // A wall of the road's body seen from above is a line: it covers nothing.
+            if (flat || std::abs(area) < 1e-3f) continue;
+            const float turn = area > 0 ? 1.0f : -1.0f;
+            if (in[0] * turn > kInside && in[1] * turn > kInside && in[2] * turn > kInside) return true;
+        }
+        return false;
+    }
+};
+
+Surface surfaceOf(const engine::GameObject& piece) {
+    Surface s;
+    const engine::GameObject* road = piece.findChild("Road");
+    if (!road) return s;
+    const auto* collider = road->getComponent<engine::MeshCollider>();
+    if (!collider) return s;
+    const auto& v = collider->vertices();
+    const auto& i = collider->indices();
+    for (size_t k = 0; k + 2 < i.size(); k += 3) {
+        std::array<Vec2, 3> t;
+        for (int j = 0; j < 3; ++j) {
+            const Vec3 w = road->transform().transformPoint(v[i[k + static_cast<size_t>(j)]]);
+            t[static_cast<size_t>(j)] = {w.x, w.z};
+        }
+        s.triangles.push_back(t);
+    }
+    return s;
+}
+
+bool startsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+class CrossingsTest : public testing_support::EngineTest {
+protected:
+    CrossingsTest() : physics(eng()) { content::registerScenes(eng().scenes()); }
+    ~CrossingsTest() override { engine_.reset(); }
+    engine::PhysicsSystem physics;
+};
+
+// The runs of kerb a piece has (a template: all it was made with; a copy: those still standing).
+int kerbRuns(const engine::GameObject& piece, bool standing) {
+    int runs = 0;
+    for (const engine::GameObject* part : piece.children())
+        runs += startsWith(part->name(), "Kerbs ") && (!standing || part->activeInHierarchy());
+    return runs;
+}
+
+TEST_F(CrossingsTest, NoKerbOrHazardStandsOnAnotherPiecesRoad) {
+    int kerbsMade = 0, kerbsKept = 0, crossed = 0;
+    for (int level = 41; level <= 100 && crossed < 10; ++level) {
+        eng().prefs().setInt("LevelNo", level);
+        eng().prefs().setInt("Tutorial", 1);
+        eng().scenes().loadNow(1);
+        frames(2);
+        const auto* generator = world().findObjectOfType<LevelGenerator>();
+        ASSERT_NE(generator, nullptr);
+        std::vector<const engine::GameObject*> pieces;
+        for (const auto& made : generator->madePieces())
+            if (made.copy) {
+                pieces.push_back(made.copy.get());
+                kerbsMade += kerbRuns(*generator->list[static_cast<size_t>(made.templateIndex)], false);
+                kerbsKept += kerbRuns(*made.copy, true);
+            }
+        ASSERT_GE(pieces.size(), 2u) << "level " << level;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = 0; j < pieces.size(); ++j) {
+                if (i == j) continue;
+                const Surface other = surfaceOf(*pieces[j]);
+                for (const engine::GameObject* part : pieces[i]->children()) {
+                    const bool kerb = startsWith(part->name(), "Kerbs ");
+                    if (!part->activeInHierarchy() || (!kerb && !startsWith(part->name(), "Hazard "))) continue;
+                    for (const auto* renderer : part->getComponentsInChildren<engine::MeshRenderer>()) {
+                        bool on = false;
+                        for (const Vec3& local : renderer->mesh()->positions) {
+                            const Vec3 p = renderer->transform().transformPoint(local);
+                            if (!other.covers(p)) continue;
+                            on = true;
+                            ADD_FAILURE() << "level " << level << ": " << pieces[i]->name() << "/" << part->name()
+                                          << " stands on " << pieces[j]->name() << "'s road at " << p.x << ", " << p.z;
+                            break;
+                        }
+                        crossed += on;
+                    }
+                }
+            }
+    }
+    // Only the runs on a crossing go: most of every road keeps its kerbs.
+    EXPECT_GT(kerbsKept, kerbsMade * 85 / 100) << kerbsKept << " of " << kerbsMade << " runs of kerb kept";
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+# The course report as a level designer runs it: one line per level driven, every level finished, the
+# assembled levels growing harder with the level number, and levels that share a layout dressed apart.
+source "$(dirname "$0")/lib.sh"
+
+header='level  kind        road_m  finish_s  air_s  deck_m  hazards  obstacles  difficulty'
+# A line: level, kind, then seven numbers (the finish time a number, not DNF).
+line_ok() { awk -v level="$2" '$1 == level && NF == 9 && $4 ~ /^[0-9.]+$/ && $3 + 0 > 50 { found = 1 } END { exit !found }' <<<"$1"; }
+field() { awk -v level="$2" -v col="$3" '$1 == level { print $col }' <<<"$1"; }
+
+# A hand-built level and the last one alone: FIRST with no LAST is that level.
+for case in "7 hand-built" "100 assembled"; do
+  read -r level kind <<<"$case"
+  run_game course-report "$level"
+  expect_status 0
+  [[ $(head -1 <<<"$OUT") == "$header" ]] || fail "no header: $OUT"
+  [[ $(wc -l <<<"$OUT") -eq 2 ]] || fail "course-report $level printed more than its level: $OUT"
+  line_ok "$OUT" "$level" || fail "level $level not reported as finished: $OUT"
+  [[ $(field "$OUT" "$level" 2) == "$kind" ]] || fail "level $level is not reported $kind: $OUT"
+done
+
+# The first and the last ten assembled levels, and the levels that share a layout with 100 (64, 95)
+# and with each other (51, 71).
+run_game course-report 41 50
+expect_status 0
+early=$OUT
+run_game course-report 91 100
+expect_status 0
+late=$OUT
+for level in $(seq 41 50); do line_ok "$early" "$level" || fail "level $level: $early"; done
+for level in $(seq 91 100); do line_ok "$late" "$level" || fail "level $level: $late"; done
+mean() { awk 'NR > 1 { s += $9; n++ } END { printf "%.2f", s / n }' <<<"$1"; }
+awk -v a="$(mean "$early")" -v b="$(mean "$late")" 'BEGIN { exit !(b > a + 2) }' ||
+  fail "levels 91-100 (difficulty $(mean "$late")) are not clearly harder than 41-50 ($(mean "$early"))"
+hazards() { awk 'NR > 1 { s += $7 } END { print s }' <<<"$1"; }
+[[ $(hazards "$early") -lt $(hazards "$late") ]] || fail "no more moving hazards on the last levels: $early $late"
+
+# What a player meets on the way: the time it takes, the moving hazards, the standing obstacles.
+dressing() { echo "$(field "$1" "$2" 4) $(field "$1" "$2" 7) $(field "$1" "$2" 8)"; }
+run_game course-report 64
+expect_status 0
+reported=$OUT$'\n'$late
+run_game course-report 51
+reported+=$'\n'$OUT
+run_game course-report 71
+reported+=$'\n'$OUT
+for pair in "64 95" "64 100" "95 100" "51 71"; do
+  read -r a b <<<"$pair"
+  [[ $(field "$reported" "$a" 3) == $(field "$reported" "$b" 3) ]] || fail "levels $a and $b should share a layout"
+  [[ $(dressing "$reported" "$a") != $(dressing "$reported" "$b") ]] || fail "levels $a and $b play the same: $reported"
+done
+
+# Levels it cannot drive are refused at once.
+for bad in "0" "101" "5 3" "x"; do
+  run_game course-report $bad
+  [[ $STATUS -ne 0 ]] || fail "course-report $bad was taken"
+done
+echo ok
