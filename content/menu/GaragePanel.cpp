@@ -215,10 +215,12 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
         menu.Modes.emplace_back(&badge.gameObject());
     }
 
-    GameObject& left = showcaseButton(panel, "PreviousCharacter", "<", Place::at({0, 0.5f}, {40, 0}, {110, 140}), showcase,
+    // A little below the middle: clear of the figures card above them on a phone's low screen.
+    constexpr float kArrowDrop = -40.0f;
+    GameObject& left = showcaseButton(panel, "PreviousCharacter", "<", Place::at({0, 0.5f}, {40, kArrowDrop}, {110, 140}), showcase,
                                       &Carselection::PreviousCharacter, s.secondary, s.secondaryLip)
                            .gameObject();
-    GameObject& right = showcaseButton(panel, "NextCharacter", ">", Place::at({1, 0.5f}, {-40, 0}, {110, 140}), showcase,
+    GameObject& right = showcaseButton(panel, "NextCharacter", ">", Place::at({1, 0.5f}, {-40, kArrowDrop}, {110, 140}), showcase,
                                        &Carselection::NextCharacter, s.secondary, s.secondaryLip)
                             .gameObject();
     left.setActive(false);

@@ -123,9 +123,9 @@ bool overlap(const engine::ui::UiRect& a, const engine::ui::UiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class MenuPopupsTest : public ScreenFitTest {};
+class MenuLayoutTest : public ScreenFitTest {};
 
-TEST_P(MenuPopupsTest, SitClearOfTheBottomRow) {
+TEST_P(MenuLayoutTest, PopupsSitClearOfTheBottomRow) {
     openEverything();
     const char* cards[] = {"dailyRewardCard",       "NotEnoughCoins card", "RewardedVideo card", "video_popup card",
                            "exitanim",              "StarsPanel",          "feedBack card",      "valuableFeedBack card"};
@@ -138,7 +138,20 @@ TEST_P(MenuPopupsTest, SitClearOfTheBottomRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MenuPopupsTest, ::testing::Values(Opening{"menu", 0, 1}),
+// The garage's arrows stay clear of the truck's figures above them and of BUY and DRIVE below, on a
+// phone's low screen too.
+TEST_P(MenuLayoutTest, GarageArrowsSitClearOfTheFiguresAndTheButtons) {
+    openEverything();
+    for (const Screen& screen : kScreens) {
+        ui.layout(screen.width, screen.height);
+        for (const char* arrow : {"PreviousCharacter", "NextCharacter"})
+            for (const char* other : {"Figures 1", "BuyCharacter", "modesel"})
+                EXPECT_FALSE(overlap(rectOf(arrow), rectOf(other))) << arrow << " and " << other << " at " << screen.width
+                                                                    << "x" << screen.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuLayoutTest, ::testing::Values(Opening{"menu", 0, 1}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenFitTest,
