@@ -56,6 +56,10 @@ public:
     int run(Engine& engine, const ScriptRunner* script);
     // One frame: events, the engine's frame (drawn in its render phase), the swap, the pause to pace.
     void frame(Engine& engine);
+    // The ends of run(): the renderer joins the engine; the application-quit callbacks, the renderer
+    // leaves. In the browser run() hands the frames to the page and never returns.
+    void startRun(Engine& engine);
+    void finishRun(Engine& engine);
 
     // Null until open.
     Renderer* renderer() const;

@@ -1,6 +1,6 @@
 #include "engine/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>

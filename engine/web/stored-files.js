@@ -1,0 +1,33 @@
+// The page's saved state: the game's data folder is an IndexedDB file system (IDBFS). Before main()
+// runs, what the browser kept is loaded into it; after each commit of saved state the engine calls
+// Module.storedFilesCommitted(), which copies the folder back. One copy runs at a time, and a commit
+// made meanwhile is copied by one more run after it, so the newest commit is always the last copied.
+// The folder is SDL's preference path in the browser, /libsdl/ORG/APP/.
+var Module = typeof Module !== 'undefined' ? Module : {};
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  var folder = '/libsdl/StuntHaul/stunthaul';
+  var path = '';
+  folder.split('/').slice(1).forEach(function (part) {
+    path += '/' + part;
+    try { FS.mkdir(path); } catch (e) { /* already there */ }
+  });
+  FS.mount(IDBFS, {}, folder);
+  addRunDependency('stored-files');
+  FS.syncfs(true, function (error) {
+    if (error) err('stored files: cannot load the saved state (' + error + '); starting from defaults');
+    removeRunDependency('stored-files');
+  });
+  var copying = false;
+  var again = false;
+  Module['storedFilesCommitted'] = function () {
+    if (copying) { again = true; return; }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) err('stored files: cannot keep the saved state (' + error + ')');
+      Module['storedFilesCopies'] = (Module['storedFilesCopies'] || 0) + 1;
+      if (again) { again = false; Module['storedFilesCommitted'](); }
+    });
+  };
+});

@@ -1,0 +1,65 @@
+// Debian's chromium, headless, drawing WebGL 2 on SwiftShader (no GPU here), through puppeteer-core
+// (which downloads no browser of its own). The page's console goes to our stderr.
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+export async function openBrowser() {
+  const args = [
+    '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+  ];
+  // Chromium's sandbox refuses to start as root.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args,
+    defaultViewport: { width: 1280, height: 720 },
+  });
+}
+
+// A page of the game that logs what it prints and fails loudly on an uncaught error.
+export async function openGame(browser, url, log = []) {
+  const page = await browser.newPage();
+  page.on('console', (message) => {
+    log.push(message.text());
+    process.stderr.write(`page: ${message.text()}\n`);
+  });
+  page.on('pageerror', (error) => {
+    log.push(`page error: ${error.message}`);
+    process.stderr.write(`page error: ${error.message}\n`);
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+// Waits until the game has run `count` frames in all; resolves to the page's clock (ms since the
+// navigation started) at its first frame.
+export async function waitForFrames(page, count, timeoutMs = 60000) {
+  await page.waitForFunction((n) => (window.Module?.framesRun ?? 0) >= n, { timeout: timeoutMs, polling: 50 }, count);
+  return page.evaluate(() => window.Module.firstFrameAt);
+}
+
+// Serves DIR, opens the game's page in a new browser, runs `body(page, log)` and closes everything;
+// resolves to the exit status: 0, or 1 when the body threw (its message printed) or returned false.
+export async function runInBrowser(dir, body) {
+  const server = await serve(dir);
+  const browser = await openBrowser();
+  try {
+    const log = [];
+    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/`, log);
+    return (await body(page, log)) === false ? 1 : 0;
+  } catch (error) {
+    console.error(`web: ${error.message}`);
+    return 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+export const pause = (ms) => new Promise((done) => setTimeout(done, ms));
