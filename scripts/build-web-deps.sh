@@ -6,7 +6,12 @@
 # alone, never through their CMake configs, which would put the host's /usr/include before
 # emscripten's. Idempotent: a library already built at the same version is left alone, and when
 # everything is there the script checks and says nothing.
+#   bash scripts/build-web-deps.sh [--browser-tests]
+# --browser-tests also installs Debian's chromium and tests/web's npm packages (puppeteer-core, which
+# then downloads no browser of its own), for the checks in tests/web.
 set -euo pipefail
+browser_tests=false
+[[ ${1:-} == --browser-tests ]] && browser_tests=true
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 prefix="$HOME/.cache/stunthaul/web-deps"
@@ -20,6 +25,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 # emcc itself, the tools that unpack Debian's source packages, and tclsh for SQLite's amalgamation.
 packages=(emscripten dpkg-dev tcl)
+$browser_tests && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -158,4 +164,8 @@ built libsdl2 || build_sdl2
 built bullet || build_bullet
 built sqlite3 || build_sqlite3
 built stb || build_stb
+if $browser_tests && [[ ! -d "$repo/tests/web/node_modules/puppeteer-core" ]]; then
+  echo "web deps: npm packages of tests/web"
+  (cd "$repo/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+fi
 exit 0

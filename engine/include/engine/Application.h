@@ -5,7 +5,8 @@
 // it, else sleeping to the same rate, 60 Hz by default). A frame whose picture would repeat the one on
 // screen is neither drawn nor swapped, so a screen at rest costs little more than the game's logic. F11 and Alt+Enter toggle fullscreen; closing
 // the window asks the engine to quit; while minimised the game goes on but draws nothing and wakes
-// only 20 times a second.
+// only 20 times a second. In the browser the window is the page's canvas and the browser's animation
+// frame runs the frames instead (platform/ApplicationLoopWeb.cpp): run() never returns there.
 //
 //   engine::Application app;
 //   std::string why;
