@@ -72,8 +72,10 @@ int runGame(const Options& options) {
     if (!options.headless) {
         std::string why;
         windowed = window.open(engine::WindowConfig{}, why);
+        if (!windowed && !engine::kHeadlessLoopRuns) return fail("no window to play in (" + why + ")");
         if (!windowed) std::printf("stunthaul: no display to open a window on (%s); running headless\n", why.c_str());
     }
+    if (!windowed && !engine::kHeadlessLoopRuns) return fail("--headless: this build plays in a window only");
     // Headless runs draw only for a screenshot, on an offscreen context made at the first one.
     engine::OffscreenGraphics offscreen;
     engine::FrameSource& frames = windowed ? static_cast<engine::FrameSource&>(window) : offscreen;

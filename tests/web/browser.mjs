@@ -44,14 +44,16 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
   return page.evaluate(() => window.Module.firstFrameAt);
 }
 
-// Serves DIR, opens the game's page in a new browser, runs `body(page, log)` and closes everything;
-// resolves to the exit status: 0, or 1 when the body threw (its message printed) or returned false.
-export async function runInBrowser(dir, body) {
+// Serves DIR, opens the game's page in a new browser with `args` as the game's command line, runs
+// `body(page, log)` and closes everything; resolves to the exit status: 0, or 1 when the body threw
+// (its message printed) or returned false.
+export async function runInBrowser(dir, body, args = []) {
   const server = await serve(dir);
   const browser = await openBrowser();
   try {
     const log = [];
-    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/`, log);
+    const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
+    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/?${query}`, log);
     return (await body(page, log)) === false ? 1 : 0;
   } catch (error) {
     console.error(`web: ${error.message}`);

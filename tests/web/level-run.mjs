@@ -34,7 +34,10 @@ const status = await runInBrowser(dir, async (page) => {
   await tap('level-1', 145, 125, 9000);
   expect(`level 1 chosen, LevelNo is ${await pref('LevelNo')}`, (await pref('LevelNo')) === 1);
 
-  // The gas held until the level pays (the finish line, then the panel's count), at most 60 s.
+  // The gas held until the level pays (the finish line, then the panel's count), at most 60 s; the
+  // frame rate while driving is measured on the way (every frame draws: the camera moves).
+  const sample = () => page.evaluate(() => [window.Module.framesRun, performance.now(), window.Module.frameMs]);
+  const before = await sample();
   await page.touchscreen.touchStart(1145, 565);
   const paid = await page
     .waitForFunction(() => window.Module.ccall('stunthaul_pref_int', 'number', ['string'], ['Coins']) >= 1000, {
@@ -42,7 +45,10 @@ const status = await runInBrowser(dir, async (page) => {
       polling: 250,
     })
     .then(() => true, () => false);
+  const after = await sample();
   await page.touchscreen.touchEnd();
+  const frames = after[0] - before[0];
+  const driving = { fps: +((1000 * frames) / (after[1] - before[1])).toFixed(1), msPerFrame: +((after[2] - before[2]) / frames).toFixed(2) };
   await pause(3000);
   await shot('level-complete');
   expect(`level 1 driven with the gas held: coins ${await pref('Coins')}, not 1000`, paid);
@@ -55,6 +61,6 @@ const status = await runInBrowser(dir, async (page) => {
   await shot('reloaded');
   expect(`after a reload the coins are ${await pref('Coins')}, not 1000`, (await pref('Coins')) === 1000);
   expect(`after a reload UnlockLevels is ${await pref('UnlockLevels')}, not 1`, (await pref('UnlockLevels')) === 1);
-  console.log('web level run: level 1 finished by touch, 1000 coins kept across a reload');
+  console.log(`web level run: level 1 finished by touch (driving ${JSON.stringify(driving)}), 1000 coins kept across a reload`);
 });
 process.exit(status);

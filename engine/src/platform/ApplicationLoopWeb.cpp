@@ -8,7 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/ScriptRunner.h"
+#include "platform/GraphicsStack.h"
 
 namespace engine {
 
@@ -35,6 +37,7 @@ int Application::run(Engine& engine, const ScriptRunner* script) {
         Log::error("automation scripts do not run in the browser; run them on the desktop build");
         return 1;
     }
+    stack_->renderer().setCheckErrors(false);
     startRun(engine);
     static RunningGame running;
     running = {this, &engine};
