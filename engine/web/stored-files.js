@@ -2,6 +2,7 @@
 // runs, what the browser kept is loaded into it; after each commit of saved state the engine calls
 // Module.storedFilesCommitted(), which copies the folder back. One copy runs at a time, and a commit
 // made meanwhile is copied by one more run after it, so the newest commit is always the last copied.
+// Module.storedFilesCommits counts the commits, Module.storedFilesKept those whose copy has completed.
 // The folder is SDL's preference path in the browser, /libsdl/ORG/APP/.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module['preRun'] = Module['preRun'] || [];
@@ -20,14 +21,21 @@ Module['preRun'].push(function () {
   });
   var copying = false;
   var again = false;
-  Module['storedFilesCommitted'] = function () {
-    if (copying) { again = true; return; }
+  Module['storedFilesCommits'] = 0;
+  Module['storedFilesKept'] = 0;
+  function copy() {
     copying = true;
+    var upTo = Module['storedFilesCommits'];
     FS.syncfs(false, function (error) {
       copying = false;
       if (error) err('stored files: cannot keep the saved state (' + error + ')');
-      Module['storedFilesCopies'] = (Module['storedFilesCopies'] || 0) + 1;
-      if (again) { again = false; Module['storedFilesCommitted'](); }
+      else Module['storedFilesKept'] = upTo;
+      if (again) { again = false; copy(); }
     });
+  }
+  Module['storedFilesCommitted'] = function () {
+    Module['storedFilesCommits']++;
+    if (copying) again = true;
+    else copy();
   };
 });

@@ -3,7 +3,8 @@
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
-export async function openBrowser() {
+// `userDataDir`, when given, is the browser's profile (its IndexedDB with it), kept after it closes.
+export async function openBrowser(userDataDir) {
   const args = [
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
@@ -18,6 +19,7 @@ export async function openBrowser() {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args,
+    userDataDir,
     defaultViewport: { width: 1280, height: 720 },
   });
 }
@@ -44,22 +46,24 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
   return page.evaluate(() => window.Module.firstFrameAt);
 }
 
-// Serves DIR, opens the game's page in a new browser with `args` as the game's command line, runs
-// `body(page, log)` and closes everything; resolves to the exit status: 0, or 1 when the body threw
-// (its message printed) or returned false.
-export async function runInBrowser(dir, body, args = []) {
-  const server = await serve(dir);
-  const browser = await openBrowser();
+// Serves DIR (on `port`, else any free one), opens the game's page in a new browser with `args` as
+// the game's command line (and `userDataDir` as its profile), runs `body(page, log, browser)` and
+// closes everything; resolves to the exit status: 0, or 1 when the body threw (its message printed)
+// or returned false. The page's saved state belongs to its origin, the port included.
+export async function runInBrowser(dir, body, { args = [], userDataDir, port = 0 } = {}) {
+  const server = await serve(dir, port);
+  const browser = await openBrowser(userDataDir);
   try {
     const log = [];
     const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
     const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/?${query}`, log);
-    return (await body(page, log)) === false ? 1 : 0;
+    return (await body(page, log, browser)) === false ? 1 : 0;
   } catch (error) {
     console.error(`web: ${error.message}`);
     return 1;
   } finally {
-    await browser.close();
+    // A body may have killed the browser (a kill test): there is nothing left to close then.
+    await browser.close().catch(() => {});
     server.close();
   }
 }

@@ -25,5 +25,5 @@ const status = await runInBrowser(dir, async (page, log) => {
   const summary = { args: args.join(' '), firstFrameMs: Math.round(firstFrameMs), fps, msPerFrame, gl, screenshot: out, failed };
   console.log(JSON.stringify(summary));
   return failed.length === 0;
-}, args);
+}, { args });
 process.exit(status);
