@@ -3,6 +3,14 @@
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
+// The page's size: a 1280x720 desktop window, or a phone's screen from STUNTHAUL_WEB_VIEWPORT
+// "WIDTHxHEIGHT@RATIO" (CSS pixels and the device's pixel ratio, with touch), e.g. 780x360@3.
+function viewport() {
+  const phone = /^(\d+)x(\d+)@([\d.]+)$/.exec(process.env.STUNTHAUL_WEB_VIEWPORT ?? '');
+  if (!phone) return { width: 1280, height: 720 };
+  return { width: +phone[1], height: +phone[2], deviceScaleFactor: +phone[3], isMobile: true, hasTouch: true };
+}
+
 // `userDataDir`, when given, is the browser's profile (its IndexedDB with it), kept after it closes.
 export async function openBrowser(userDataDir) {
   const args = [
@@ -20,7 +28,7 @@ export async function openBrowser(userDataDir) {
     headless: true,
     args,
     userDataDir,
-    defaultViewport: { width: 1280, height: 720 },
+    defaultViewport: viewport(),
   });
 }
 
