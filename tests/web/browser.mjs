@@ -54,17 +54,19 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
   return page.evaluate(() => window.Module.firstFrameAt);
 }
 
-// Serves DIR (on `port`, else any free one), opens the game's page in a new browser with `args` as
-// the game's command line (and `userDataDir` as its profile), runs `body(page, log, browser)` and
-// closes everything; resolves to the exit status: 0, or 1 when the body threw (its message printed)
-// or returned false. The page's saved state belongs to its origin, the port included.
-export async function runInBrowser(dir, body, { args = [], userDataDir, port = 0 } = {}) {
+// Serves DIR (on `port`, else any free one), opens the game's page (`file`, stunthaul.html unless
+// said) in a new browser with `args` as the game's command line, `script` as its automation script
+// (the scripted page) and `userDataDir` as its profile, runs `body(page, log, browser)` and closes
+// everything; resolves to the exit status: 0, or 1 when the body threw (its message printed) or
+// returned false. The page's saved state belongs to its origin, the port included.
+export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '' } = {}) {
   const server = await serve(dir, port);
   const browser = await openBrowser(userDataDir);
   try {
     const log = [];
-    const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
-    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/?${query}`, log);
+    const query = new URLSearchParams(args.map((arg) => ['arg', arg]));
+    if (script !== undefined) query.append('script', script);
+    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/${file}?${query}`, log);
     return (await body(page, log, browser)) === false ? 1 : 0;
   } catch (error) {
     console.error(`web: ${error.message}`);

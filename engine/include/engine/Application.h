@@ -74,6 +74,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void pumpEvents(Engine& engine);
+    // The browser's run of an automation script (the desktop's is part of run()).
+    int runScript(Engine& engine, const ScriptRunner& script);
     void sizeChanged();
     void pace(bool shown, double swapSeconds);
 

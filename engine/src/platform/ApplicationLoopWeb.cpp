@@ -15,6 +15,13 @@
 namespace engine {
 
 namespace {
+// Only a page linked with asyncify (the scripted page, app/CMakeLists.txt) can wait inside a call:
+// there a script's command waits for the next animation frame and goes on where it was.
+EM_JS(int, pageWaitsInsideCalls, (), { return typeof Asyncify !== 'undefined' ? 1 : 0; });
+EM_JS(void, waitForAnimationFrame, (), {
+    Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
+});
+
 struct RunningGame {
     Application* application = nullptr;
     Engine* engine = nullptr;
@@ -32,12 +39,8 @@ void animationFrame(void* argument) {
 }  // namespace
 
 int Application::run(Engine& engine, const ScriptRunner* script) {
-    // A script's commands run their frames in a loop of their own, which a page cannot do.
-    if (script) {
-        Log::error("automation scripts do not run in the browser; run them on the desktop build");
-        return 1;
-    }
     stack_->renderer().setCheckErrors(false);
+    if (script) return runScript(engine, *script);
     startRun(engine);
     static RunningGame running;
     running = {this, &engine};
@@ -45,6 +48,24 @@ int Application::run(Engine& engine, const ScriptRunner* script) {
     // pointer stays below it), so what the caller made for the game lives as long as the page.
     emscripten_set_main_loop_arg(animationFrame, &running, 0, true);
     return 0;
+}
+
+int Application::runScript(Engine& engine, const ScriptRunner& script) {
+    // A script's commands run their frames in a loop of their own, which a plain page cannot do.
+    if (!pageWaitsInsideCalls()) {
+        Log::error("automation scripts run in the scripted page only (stunthaul-scripted.html)");
+        return 1;
+    }
+    startRun(engine);
+    ScriptContext context(engine, [this, &engine] {
+        frame(engine);
+        waitForAnimationFrame();
+    });
+    const int status = script.run(context);
+    finishRun(engine);
+    // For the page's scripts (tests/web): the run is over, with this exit status.
+    EM_ASM({ Module.scriptStatus = $0; }, status);
+    return status;
 }
 
 // The browser paces the frames: one per animation frame, none while the page is hidden.
