@@ -3,16 +3,13 @@
 // Module.storedFilesCommitted(), which copies the folder back. One copy runs at a time, and a commit
 // made meanwhile is copied by one more run after it, so the newest commit is always the last copied.
 // Module.storedFilesCommits counts the commits, Module.storedFilesKept those whose copy has completed.
-// The folder is SDL's preference path in the browser, /libsdl/ORG/APP/.
+// SDL puts every preference path under /libsdl in the browser (/libsdl/ORG/APP/), so that is what
+// is mounted: the game's data folder is inside it, whatever its names.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-  var folder = '/libsdl/StuntHaul/stunthaul';
-  var path = '';
-  folder.split('/').slice(1).forEach(function (part) {
-    path += '/' + part;
-    try { FS.mkdir(path); } catch (e) { /* already there */ }
-  });
+  var folder = '/libsdl';
+  FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
   addRunDependency('stored-files');
   FS.syncfs(true, function (error) {
