@@ -90,8 +90,10 @@ int runGame(const Options& options) {
         windowConfig.width = options.size.x;
         windowConfig.height = options.size.y;
         windowed = window.open(windowConfig, why);
+        if (!windowed && !engine::kHeadlessLoopRuns) return fail("no window to play in (" + why + ")");
         if (!windowed) std::printf("stunthaul: no display to open a window on (%s); running headless\n", why.c_str());
     }
+    if (!windowed && !engine::kHeadlessLoopRuns) return fail("--headless: this build plays in a window only");
     // Headless runs draw only for a screenshot, on an offscreen context made at the first one.
     engine::OffscreenGraphics offscreen(options.size.x, options.size.y);
     engine::FrameSource& frames = windowed ? static_cast<engine::FrameSource&>(window) : offscreen;

@@ -8,6 +8,7 @@
 
 #include "audio/CueClips.h"
 #include "engine/AudioSequencer.h"
+#include "engine/BackgroundWork.h"
 #include "audio/ClipKit.h"
 #include "engine/AudioSynth.h"
 
@@ -243,7 +244,7 @@ AudioClip makeEngineHum() {
 namespace {
 GameClips makeAll() {
     // The music is by far the longest to make: the short clips are made meanwhile.
-    auto music = std::async(std::launch::async, [] { return std::make_shared<const AudioClip>(makeMusicLoop()); });
+    auto music = engine::startWork([] { return std::make_shared<const AudioClip>(makeMusicLoop()); });
     GameClips clips;
     clips.click = std::make_shared<const AudioClip>(makeClick());
     clips.crash = std::make_shared<const AudioClip>(makeCrash());
@@ -264,7 +265,7 @@ std::shared_future<GameClips> g_clips;
 
 void startMakingClips() {
     std::lock_guard lock(g_clipsMutex);
-    if (!g_clips.valid()) g_clips = std::async(std::launch::async, makeAll).share();
+    if (!g_clips.valid()) g_clips = engine::startWork(makeAll).share();
 }
 
 const GameClips& gameClips() {

@@ -9,6 +9,7 @@
 
 #include "PreferenceFile.h"
 #include "engine/Log.h"
+#include "platform/StoredFiles.h"
 
 namespace engine {
 
@@ -163,7 +164,10 @@ void PreferenceStore::commit() {
     if (--transactionDepth_ > 0 || !std::exchange(transactionOpen_, false)) return;
     if (persistent_ && beforeCommit_) beforeCommit_();
     std::string error;
-    if (exec(db_, "COMMIT", error) == SQLITE_OK) return;
+    if (exec(db_, "COMMIT", error) == SQLITE_OK) {
+        if (persistent_) stored_files::committed();
+        return;
+    }
     Log::error("preference store: could not save a change (" + error + "); none of its values were kept");
     exec(db_, "ROLLBACK", error);
 }
@@ -181,6 +185,8 @@ void PreferenceStore::write(std::string_view key, const Value& value) {
     if (transactionDepth_ == 0 && persistent_ && beforeCommit_) beforeCommit_();
     if (sqlite3_step(upsert_) != SQLITE_DONE)
         Log::error("preference store: could not save " + std::string(key) + " (" + sqlite3_errmsg(db_) + ")");
+    else if (transactionDepth_ == 0 && persistent_)
+        stored_files::committed();
     sqlite3_reset(upsert_);
 }
 

@@ -1,9 +1,8 @@
 #include "InterstitialPacing.h"
 
-#include <charconv>
-#include <cmath>
 #include <mutex>
-#include <string>
+
+#include "engine/Script.h"
 
 namespace ads {
 
@@ -24,12 +23,9 @@ std::optional<double> interstitialCap() {
 
 std::optional<std::optional<double>> parseInterstitialCap(std::string_view text) {
     if (text == "off") return std::optional<double>{};
-    double seconds = 0.0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0.0)
-        return std::nullopt;
-    return std::optional<double>{seconds};
+    const std::optional<double> seconds = engine::parseNumber(text);
+    if (!seconds || *seconds < 0.0) return std::nullopt;
+    return std::optional<double>{*seconds};
 }
 
 }  // namespace ads

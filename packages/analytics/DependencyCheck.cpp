@@ -5,15 +5,24 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/BackgroundWork.h"
+
 namespace analytics {
 
 namespace {
 std::atomic<bool> appReady{false};
 std::mutex checkMutex;
 // Joined on replacement and at exit, so no check outlives the program's statics it uses.
-std::jthread& checkThread() {
-    static std::jthread thread;
-    return thread;
+struct CheckThread {
+    std::thread thread;
+    void join() {
+        if (thread.joinable()) thread.join();
+    }
+    ~CheckThread() { join(); }
+};
+CheckThread& checkThread() {
+    static CheckThread check;
+    return check;
 }
 
 DependencyStatus probe(const std::filesystem::path& dataDir) {
@@ -33,19 +42,24 @@ std::string_view describe(DependencyStatus status) {
 }
 
 void checkDependencies(std::filesystem::path dataDir, std::function<void(DependencyStatus)> continuation) {
-    std::lock_guard lock(checkMutex);
-    std::jthread& thread = checkThread();
-    if (thread.joinable()) thread.join();
-    thread = std::jthread([dir = std::move(dataDir), next = std::move(continuation)] {
+    auto check = [dir = std::move(dataDir), next = std::move(continuation)] {
         const DependencyStatus status = probe(dir);
         if (next) next(status);
-    });
+    };
+    // Without threads the check is one file opened for append: it completes before this returns.
+    if constexpr (!engine::kHasThreads) {
+        check();
+        return;
+    }
+    std::lock_guard lock(checkMutex);
+    CheckThread& current = checkThread();
+    current.join();
+    current.thread = std::thread(std::move(check));
 }
 
 void waitForDependencyCheck() {
     std::lock_guard lock(checkMutex);
-    std::jthread& thread = checkThread();
-    if (thread.joinable()) thread.join();
+    checkThread().join();
 }
 
 void readyDefaultApp() { appReady = true; }

@@ -1,6 +1,7 @@
 #pragma once
 // The analytics service's dependency check: can it record events? It runs on a worker thread and
 // hands its status to a continuation on that thread, so the continuation must not touch game state.
+// Without threads (the web build) it runs, continuation included, before checkDependencies returns.
 //
 //     analytics::checkDependencies(dataDir, [](analytics::DependencyStatus status) {
 //         if (status == analytics::DependencyStatus::Available) analytics::readyDefaultApp();

@@ -5,7 +5,8 @@
 // it, else sleeping to the same rate, 60 Hz by default). A frame whose picture would repeat the one on
 // screen is neither drawn nor swapped, so a screen at rest costs little more than the game's logic. F11 and Alt+Enter toggle fullscreen; closing
 // the window asks the engine to quit; while minimised the game goes on but draws nothing and wakes
-// only 20 times a second.
+// only 20 times a second. In the browser the window is the page's canvas and the browser's animation
+// frame runs the frames instead (platform/ApplicationLoopWeb.cpp): run() never returns there.
 //
 //   engine::Application app;
 //   std::string why;
@@ -56,6 +57,10 @@ public:
     int run(Engine& engine, const ScriptRunner* script);
     // One frame: events, the engine's frame (drawn in its render phase), the swap, the pause to pace.
     void frame(Engine& engine);
+    // The ends of run(): the renderer joins the engine; the application-quit callbacks, the renderer
+    // leaves. In the browser run() hands the frames to the page and never returns.
+    void startRun(Engine& engine);
+    void finishRun(Engine& engine);
 
     // Null until open.
     Renderer* renderer() const;
@@ -69,6 +74,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void pumpEvents(Engine& engine);
+    // The browser's run of an automation script (the desktop's is part of run()).
+    int runScript(Engine& engine, const ScriptRunner& script);
     void sizeChanged();
     void pace(bool shown, double swapSeconds);
 

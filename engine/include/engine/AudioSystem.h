@@ -42,7 +42,8 @@ public:
     bool open();
     // The same, on a thread of its own: finding no device can take a tenth of a second (the sound
     // server is asked, then each driver), which the first screen should not wait for. Until the device
-    // is ready the voices advance as without one; the first frame after, it takes over.
+    // is ready the voices advance as without one; the first frame after, it takes over. Without
+    // threads (the web build) it opens at once: the browser's audio is there without a search.
     void openInBackground();
     void close();
     bool isOpen() const { return device_ != 0; }

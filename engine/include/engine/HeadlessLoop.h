@@ -11,6 +11,14 @@ namespace engine {
 class Engine;
 class ScriptRunner;
 
+// A page in the browser cannot run this loop: it runs its frames without returning to the browser,
+// which freezes the page until it ends.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kHeadlessLoopRuns = false;
+#else
+inline constexpr bool kHeadlessLoopRuns = true;
+#endif
+
 // Returns the exit status: the script's, or 0. Delivers the application-quit callbacks at the end.
 // `afterFrame`, when given, runs after every frame (a narration of what happens).
 int runHeadless(Engine& engine, const ScriptRunner* script, double secondsWithoutScript,

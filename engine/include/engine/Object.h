@@ -15,6 +15,8 @@ struct ObjectId {
 
     bool empty() const { return generation == 0; }
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
+    // Both halves in one number, for hashing (whole where size_t has 32 bits, as in the web build).
+    uint64_t packed() const { return (static_cast<uint64_t>(slot) << 32) ^ generation; }
 };
 
 class Object;

@@ -57,6 +57,10 @@ public:
     // picture to show. Off by default: every frame is drawn.
     void setSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
     bool drewLastFrame() const { return drewLastFrame_; }
+    // Asks GL for the errors each frame raised (stats().glError, else 0). On by default. In a browser
+    // each question waits until the GPU process has drawn all that came before, holding the page's
+    // thread as long as the frame takes to draw, so the browser's loop turns it off.
+    void setCheckErrors(bool check) { checkErrors_ = check; }
     // The next render phase draws whatever it shows (the window's pixels were lost or exposed).
     void redrawNext();
 
@@ -86,6 +90,7 @@ private:
     int windowWidth_ = 1280, windowHeight_ = 720;
     bool drawing_ = true;
     bool skipUnchanged_ = false;
+    bool checkErrors_ = true;
     bool drewLastFrame_ = false;
     RenderStats stats_;
 };

@@ -13,10 +13,11 @@
 // after the update phase of each frame whose wait is over, and ends when its owner's object goes
 // inactive or is destroyed (and so when its scene is left). Every wait names its clock.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/compat/Coroutine.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 // are iterated: objects and components made during a frame join the iteration the frame after, and
 // destroyed ones leave it at the end of the frame.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,7 +97,7 @@ private:
     template <class Phase> void forEachStarted(Phase phase);
     void destroyNow(std::vector<GameObject*> doomed, std::vector<Component*> doomedComponents);
     struct IdHash {
-        size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; }
+        size_t operator()(ObjectId id) const { return std::hash<uint64_t>{}(id.packed()); }
     };
     using CopyMap = std::unordered_map<ObjectId, ObjectId, IdHash>;
     GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& copies);

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "engine/AudioSynth.h"
+#include "engine/BackgroundWork.h"
 
 namespace engine::synth {
 
@@ -39,13 +40,13 @@ AudioClip Sequencer::renderLoop() const {
     clip.channels = 2;
     const size_t length = frames();
     clip.samples.assign(length * 2, 0.0f);
-    // The tracks share nothing, so each renders on a thread of its own: the loop is made at start-up,
+    // The tracks share nothing, so each renders on a thread of its own (where there are threads): the loop is made at start-up,
     // while the player waits for the first screen. They are mixed in order, so the sum is the same
     // as a serial one's.
     std::vector<std::future<std::vector<float>>> rendered;
     rendered.reserve(tracks_.size());
     for (const Track& track : tracks_)
-        rendered.push_back(std::async(std::launch::async, [this, &track] { return renderTrack(track); }));
+        rendered.push_back(startWork([this, &track] { return renderTrack(track); }));
     for (size_t t = 0; t < tracks_.size(); ++t) {
         const Track& track = tracks_[t];
         const std::vector<float> mono = rendered[t].get();

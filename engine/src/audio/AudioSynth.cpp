@@ -1,9 +1,10 @@
 #include "engine/AudioSynth.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
+
+#include "engine/compat/BitCast.h"
 
 namespace engine::synth {
 
@@ -42,7 +43,7 @@ double decayingExp(double x) {
                              f * (0.009618129107628477 + f * (0.0013333558146428443 + f * 0.00015403530393381606)))));
     // 2^whole straight into the exponent bits (whole is in -116..0 here, a normal double).
     const auto bits = static_cast<uint64_t>(static_cast<int64_t>(whole) + 1023) << 52;
-    return p * std::bit_cast<double>(bits);
+    return p * compat::bit_cast<double>(bits);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Mixer.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -71,6 +72,10 @@ bool AudioSystem::open() {
 
 void AudioSystem::openInBackground() {
     if (isOpen() || opener_.joinable()) return;
+    if constexpr (!kHasThreads) {
+        open();
+        return;
+    }
     openerDone_ = false;
     opener_ = std::thread([this] {
         openedDevice_ = openDevice(openerInitialisedSubsystem_);

@@ -5,6 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,8 +53,7 @@ private:
     };
     struct PairHash {
         size_t operator()(const PairKey& k) const {
-            auto mix = [](ObjectId id) { return (static_cast<size_t>(id.slot) << 32) ^ id.generation; };
-            return mix(k.first) * 0x9E3779B97F4A7C15ull ^ mix(k.second);
+            return std::hash<uint64_t>{}(k.first.packed() * 0x9E3779B97F4A7C15ull ^ k.second.packed());
         }
     };
     static PairKey keyOf(ObjectId a, ObjectId b);

@@ -2,29 +2,25 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
-#include "engine/ScriptRunner.h"
 #include "input/SdlInput.h"
 #include "platform/GraphicsStack.h"
 
 namespace engine {
 
 namespace {
-// While minimised the game keeps its time going at this rate without drawing.
-constexpr double kMinimisedPeriod = 1.0 / 20.0;
-
+#if defined(__linux__) && !defined(__ANDROID__)
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+#endif
 
 // Why there is surely no screen to open a window on, before SDL tries (and its Wayland attempt prints
 // to stderr), or empty when there may be one.
@@ -92,21 +88,14 @@ Renderer* Application::renderer() const { return isOpen() ? &stack_->renderer() 
 
 std::string Application::description() const { return stack_->description(); }
 
-int Application::run(Engine& engine, const ScriptRunner* script) {
-    Renderer& renderer = stack_->renderer();
-    engine.addSystem(renderer);
+void Application::startRun(Engine& engine) {
+    engine.addSystem(stack_->renderer());
     sizeChanged();
-    nextFrame_ = Clock::now();
-    int status = 0;
-    if (script) {
-        ScriptContext context(engine, [this, &engine] { frame(engine); });
-        status = script->run(context);
-    } else {
-        while (!engine.quitRequested()) frame(engine);
-    }
+}
+
+void Application::finishRun(Engine& engine) {
     engine.shutdown();
-    engine.removeSystem(renderer);
-    return status;
+    engine.removeSystem(stack_->renderer());
 }
 
 void Application::frame(Engine& engine) {
@@ -158,23 +147,6 @@ void Application::sizeChanged() {
     int w = 0, h = 0;
     stack_->window().size(w, h);
     if (w > 0 && h > 0 && InputSystem::current()) Input::setWindowSize(w, h);
-}
-
-void Application::pace(bool shown, double swapSeconds) {
-    const double period = shown ? period_ : kMinimisedPeriod;
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
-    const Clock::time_point now = Clock::now();
-    // A swap that waited for a good part of a refresh was paced by vsync; sleeping too would halve
-    // the rate. One that returned at once (a refused or ignored interval, as under Xvfb) needs the sleep.
-    // A frame that repeated the last picture was not swapped and is paced by sleeping alike.
-    const bool pacedBySwap = vsync_ && shown && swapSeconds > period * 0.25;
-    nextFrame_ += step;
-    if (pacedBySwap || nextFrame_ < now - step) {
-        // In step with the display, or too far behind to catch up: start the timeline again from now.
-        nextFrame_ = now;
-        return;
-    }
-    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
 }
 
 bool Application::capture(Image& out, std::string& error) { return stack_->capture(out, error); }

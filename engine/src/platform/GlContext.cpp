@@ -1,6 +1,6 @@
 #include "platform/GlContext.h"
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A mesh in GPU buffers: one interleaved vertex buffer (position, normal, uv, colour as bytes), a
 // 32-bit index buffer and the vertex array that binds them, plus the bounding sphere for culling.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // The GPU copies of meshes and pictures the renderer has drawn, made on first use and kept while the
 // data lives, plus the samplers and the white texture that stands in for "no texture".
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // An engine::Image as a GL texture (RGBA8 with mipmaps). How it is sampled (repeat for meshes, clamp
 // for the UI) comes from the sampler objects bound beside it, so one picture can serve both.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <utility>
 

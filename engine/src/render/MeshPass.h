@@ -5,7 +5,7 @@
 // grouped the same way by mesh. Opaque meshes go nearest first within a group (a software rasteriser
 // then skips the hidden pixels); blended meshes are drawn one by one, farthest first.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // across every system, then additive ones (their order does not matter), with depth testing against
 // the scene and no depth writes. Quads are built on the CPU into one streamed buffer per frame.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -221,7 +221,7 @@ void Renderer::describeFrame(PictureRecord& record) const {
 void Renderer::drawPrepared() {
     Passes& p = *passes_;
     stats_ = {};
-    takeGlErrors();  // earlier ones belong to whoever used the context before
+    if (checkErrors_) takeGlErrors();  // earlier ones belong to whoever used the context before
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
     glViewport(0, 0, drawableWidth_, drawableHeight_);
@@ -277,7 +277,7 @@ void Renderer::drawPrepared() {
     p.resources.prune();
     stats_.gpuMeshes = static_cast<int>(p.resources.meshCount());
     stats_.gpuTextures = static_cast<int>(p.resources.textureCount());
-    stats_.glError = takeGlErrors();
+    if (checkErrors_) stats_.glError = takeGlErrors();
 }
 
 void Renderer::finish() const { glFinish(); }

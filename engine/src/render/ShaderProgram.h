@@ -2,7 +2,7 @@
 // A linked GL program built from one pair of shader bodies for both dialects: the `#version` line (and
 // the ES precision defaults) is put in front at run time.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <string>
 

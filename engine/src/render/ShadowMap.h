@@ -3,7 +3,7 @@
 // camera's view that lies within the light's shadow distance. The fitted box keeps a constant size and
 // moves in whole texels, so shadow edges stay still while the camera moves.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include "engine/MathTypes.h"
 

@@ -3,7 +3,7 @@
 // the horizon) with a soft glow around the sun, drawn as one triangle over the screen at the far plane
 // after the opaque meshes, so only the pixels they left uncovered are shaded.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // one draw call per command. Pictures are uploaded the first time they are drawn and again when
 // their version changes.
 
-#include <epoxy/gl.h>
+#include "platform/GlApi.h"
 
 #include <string>
 
