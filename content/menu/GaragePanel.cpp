@@ -61,12 +61,12 @@ void buildNotEnoughCoins(GameObject& canvas, Carselection& showcase, MainMenuCon
         ui::uiStyle().secondary, ui::uiStyle().secondaryLip);
 }
 
-// The menu's own stepper, on the CarSelect panel: arrows, the price picture, the coin button and a
-// price tag per display truck.
-void buildStepper(GameObject& panel, MainMenuController& menu) {
+// The menu's own stepper, on the CarSelect panel's row: arrows, the price picture, the coin button and
+// a price tag per display truck.
+void buildStepper(GameObject& row, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
     const auto& catalog = truckCatalog();
-    ui::UiImage& card = ui::createPanel(panel, "Stepper", Place::at({1, 0.5f}, {-40, -40}, {380, 300}));
+    ui::UiImage& card = ui::createPanel(row, "Stepper", Place::centered({380, 300}, {385, -10}));
     ui::createText(card.gameObject(), "Title", "SHOWROOM", Place::top({0, -16}, {340, 56}), 38);
     secondaryButton(card.gameObject(), "left", "<", Place::at({0, 0.5f}, {18, -10}, {70, 90}), menu, &MainMenuController::left);
     secondaryButton(card.gameObject(), "right", ">", Place::at({1, 0.5f}, {-18, -10}, {70, 90}), menu,
@@ -110,10 +110,13 @@ void buildCarSelect(GameObject& canvas, MainMenuController& menu) {
         {"CARGO RUN", "Same courses, same trucks: drive like the load matters.", ui::uiStyle().primary,
          ui::uiStyle().primaryLip},
     };
+    // The two mode cards and the stepper side by side, shrunk as a row on a narrower screen.
+    ui::RectTransform& row = ui::createElement(page, "Choices", Place::centered({1200, 360}, {0, -30}));
+    row.shrinkToFit(16.0f);
     for (int i = 0; i < 2; ++i) {
         // Each mode card slides in from below the screen.
-        GameObject& holder = ui::createElement(page, "Mode card " + std::to_string(i), Place::fill()).gameObject();
-        const Vec2 at(-250.0f + i * 360.0f, -30.0f);
+        GameObject& holder = ui::createElement(row.gameObject(), "Mode card " + std::to_string(i), Place::fill()).gameObject();
+        const Vec2 at(-410.0f + i * 360.0f, 0.0f);
         ui::UiImage& card = ui::createPanel(holder, "Card", Place::centered({330, 360}));
         auto& rt = *holder.getComponent<ui::RectTransform>();
         rt.setAnchoredPosition(at);
@@ -129,7 +132,7 @@ void buildCarSelect(GameObject& canvas, MainMenuController& menu) {
             modes[i].face, modes[i].lip);
         menu.modesanim.emplace_back(&holder);
     }
-    buildStepper(page, menu);
+    buildStepper(row.gameObject(), menu);
     page.setActive(false);
 }
 

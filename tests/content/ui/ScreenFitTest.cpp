@@ -138,9 +138,9 @@ TEST_P(MenuLayoutTest, PopupsSitClearOfTheBottomRow) {
     }
 }
 
-// The garage's arrows stay clear of the truck's figures above them and of BUY and DRIVE below, on a
-// phone's low screen too.
-TEST_P(MenuLayoutTest, GarageArrowsSitClearOfTheFiguresAndTheButtons) {
+// The garage's arrows stay clear of the truck's figures above them and of BUY and DRIVE below, and the
+// mode cards of the stepper beside them, on a phone's low screen and a tablet's narrow one too.
+TEST_P(MenuLayoutTest, GarageControlsSitClearOfEachOther) {
     openEverything();
     for (const Screen& screen : kScreens) {
         ui.layout(screen.width, screen.height);
@@ -148,6 +148,51 @@ TEST_P(MenuLayoutTest, GarageArrowsSitClearOfTheFiguresAndTheButtons) {
             for (const char* other : {"Figures 1", "BuyCharacter", "modesel"})
                 EXPECT_FALSE(overlap(rectOf(arrow), rectOf(other))) << arrow << " and " << other << " at " << screen.width
                                                                     << "x" << screen.height;
+        // The mode cards and the showroom stepper beside them.
+        const engine::ui::UiRect& stepper = rectOf("Stepper");
+        for (const char* mode : {"Mode card 0", "Mode card 1"}) {
+            const engine::ui::UiRect card = world().find(mode)->child(0)->getComponent<engine::ui::RectTransform>()->rect();
+            EXPECT_FALSE(overlap(card, stepper)) << mode << " and the stepper at " << screen.width << "x" << screen.height;
+        }
+    }
+}
+
+// On every screen, no control covers part of another: each screen is a panel under the canvas (the
+// level select's two pages, shown one at a time, count as screens of their own).
+TEST_P(MenuLayoutTest, NoControlOverlapsAnotherOnItsScreen) {
+    openEverything();
+    const auto screenOf = [](const engine::GameObject& object) {
+        std::vector<const engine::GameObject*> chain;
+        for (const engine::GameObject* o = &object; o; o = o->parent()) chain.insert(chain.begin(), o);
+        // chain[0] is the canvas; a level page is a screen inside the level select.
+        if (chain.size() > 3 && chain[2]->name() == "Pages") return chain[3];
+        return chain.size() > 1 ? chain[1] : chain[0];
+    };
+    for (const Screen& screen : kScreens) {
+        ui.layout(screen.width, screen.height);
+        std::vector<std::pair<const engine::GameObject*, const engine::GameObject*>> controls;  // screen, control
+        for (const auto& element : ui.elements())
+            if (element.object->getComponent<engine::ui::Selectable>())
+                controls.emplace_back(screenOf(*element.object), element.object);
+        const auto inside = [](const engine::GameObject* inner, const engine::GameObject* outer) {
+            for (const engine::GameObject* o = inner->parent(); o; o = o->parent())
+                if (o == outer) return true;
+            return false;
+        };
+        // Shown one at a time: BUY for a truck not owned, DRIVE for an owned one.
+        const auto alternatives = [](const engine::GameObject* a, const engine::GameObject* b) {
+            const std::string pair = a->name() + "|" + b->name();
+            return pair == "BuyCharacter|modesel" || pair == "modesel|BuyCharacter";
+        };
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                const engine::GameObject* a = controls[i].second;
+                const engine::GameObject* b = controls[j].second;
+                if (controls[i].first != controls[j].first || inside(a, b) || inside(b, a) || alternatives(a, b)) continue;
+                EXPECT_FALSE(overlap(a->getComponent<engine::ui::RectTransform>()->rect(),
+                                     b->getComponent<engine::ui::RectTransform>()->rect()))
+                    << pathOf(*a) << " and " << pathOf(*b) << " at " << screen.width << "x" << screen.height;
+            }
     }
 }
 
