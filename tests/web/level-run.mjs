@@ -31,7 +31,7 @@ const status = await runInBrowser(dir, async (page) => {
   await tap('main-menu', 640, 530, 4000);
   await tap('garage', 250, 350, 3000);
   await tap('level-select', 1090, 565, 3000);
-  await tap('level-1', 145, 125, 9000);
+  await tap('level-1', 82, 146, 9000);
   expect(`level 1 chosen, LevelNo is ${await pref('LevelNo')}`, (await pref('LevelNo')) === 1);
 
   // The gas held until the level pays (the finish line, then the panel's count), at most 60 s; the
