@@ -52,10 +52,10 @@ inline constexpr float kBottomRowTop = 212.0f;
 inline constexpr float kPopupRoomMargin = 16.0f;
 inline constexpr float kPopupRoomLift = (kBottomRowTop - kPopupRoomMargin) / 2.0f;
 
-// A dimming veil named `name` (hidden) holding a card; returns the card.
+// A dimming veil named `name` (hidden) holding a titled card in its popup room; returns the card.
 GameObject& modalCard(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title);
-// The part of a popup's veil above the bottom row; a card placed in it with placeCardIn stays clear of
-// the buttons behind and shrinks on a screen too low for it.
+// The part of a popup's veil above the bottom row: a card centred in it (and set to shrink to fit) stays
+// clear of the buttons behind and shrinks on a screen too low for it.
 GameObject& popupRoom(GameObject& veil);
 // The veil of a card made in a popup room.
 GameObject& veilOf(GameObject& card);
