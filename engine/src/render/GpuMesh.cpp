@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Mesh.h"
+#include "render/VertexLayout.h"
 
 namespace engine {
 
@@ -51,22 +52,11 @@ void GpuMesh::release() {
 
 void GpuMesh::upload(const Mesh& mesh) {
     if (!vao_) {
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glGenBuffers(1, &ibo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
-        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glEnableVertexAttribArray(kAttribPosition);
-        glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, position)));
-        glEnableVertexAttribArray(kAttribNormal);
-        glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, normal)));
-        glEnableVertexAttribArray(kAttribUv);
-        glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, uv)));
-        glEnableVertexAttribArray(kAttribColor);
-        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, color)));
+        makeInterleavedVertexArray(vao_, vbo_, ibo_, sizeof(PackedVertex),
+                                   {{kAttribPosition, 3, GL_FLOAT, offsetof(PackedVertex, position)},
+                                    {kAttribNormal, 3, GL_FLOAT, offsetof(PackedVertex, normal)},
+                                    {kAttribUv, 2, GL_FLOAT, offsetof(PackedVertex, uv)},
+                                    {kAttribColor, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}});
         for (GLuint i = 0; i < 7; ++i) {
             glEnableVertexAttribArray(kAttribModel + i);
             glVertexAttribDivisor(kAttribModel + i, 1);

@@ -9,6 +9,7 @@
 
 #include "engine/World.h"
 #include "render/PictureRecord.h"
+#include "render/VertexLayout.h"
 
 namespace engine {
 
@@ -66,22 +67,11 @@ ParticlePass::~ParticlePass() {
 bool ParticlePass::init(GlDialect dialect, std::string& error) {
     if (!program_.build(dialect, kVertex, kFragment, error)) return false;
     viewProjection_ = program_.uniform("uViewProjection");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shape)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    makeInterleavedVertexArray(vao_, vbo_, ibo_, sizeof(Vertex),
+                               {{0, 3, GL_FLOAT, offsetof(Vertex, position)},
+                                {1, 2, GL_FLOAT, offsetof(Vertex, uv)},
+                                {2, 1, GL_FLOAT, offsetof(Vertex, shape)},
+                                {3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
     glBindVertexArray(0);
     return true;
 }

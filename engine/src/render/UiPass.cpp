@@ -6,6 +6,7 @@
 
 #include "render/GpuResources.h"
 #include "render/PictureRecord.h"
+#include "render/VertexLayout.h"
 
 namespace engine {
 
@@ -47,20 +48,10 @@ bool UiPass::init(GlDialect dialect, std::string& error) {
     if (!program_.build(dialect, kVertex, kFragment, error)) return false;
     windowSize_ = program_.uniform("uWindowSize");
     program_.setSamplerUnit("uTexture", 0);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, color)));
+    makeInterleavedVertexArray(vao_, vbo_, ibo_, sizeof(UiVertex),
+                               {{0, 2, GL_FLOAT, offsetof(UiVertex, position)},
+                                {1, 2, GL_FLOAT, offsetof(UiVertex, uv)},
+                                {2, 4, GL_FLOAT, offsetof(UiVertex, color)}});
     glBindVertexArray(0);
     return true;
 }
