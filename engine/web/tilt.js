@@ -4,7 +4,8 @@
 // device's frame (sin g cos b, -sin b, -cos b cos g), in g; the screen's angle (90 in landscape, the
 // device turned a quarter to the left) turns that into the frame of the picture the player sees.
 // Where the browser asks the player first (DeviceOrientationEvent.requestPermission), it is asked at
-// the first touch; a refusal leaves the keyboard's stand-in.
+// once and, where that needs a gesture (iPhones), again at the first touch; a refusal leaves the
+// keyboard's stand-in.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module['tilt'] = {
   listen: function (tilt) {
@@ -31,11 +32,17 @@ Module['tilt'] = {
       start();
       return;
     }
-    Module.afterGesture(function () {
+    // Asked at once first: some browsers answer without a gesture (granted before, or by default).
+    function ask(orElse) {
       orientation.requestPermission().then(function (answer) {
         if (answer === 'granted') start();
         else err('tilt: the player did not allow the motion sensor (' + answer + ')');
-      }, function (error) { err('tilt: cannot ask for the motion sensor (' + error + ')'); });
+      }, orElse);
+    }
+    ask(function () {
+      Module.afterGesture(function () {
+        ask(function (error) { err('tilt: cannot ask for the motion sensor (' + error + ')'); });
+      });
     });
   },
 };

@@ -1,21 +1,18 @@
 // The browser's back (a phone's back button) in the shipped page, as a player meets it: on the main
 // menu one back opens the exit dialog and a second closes it; in a level a back pauses the drive.
-// The page is reached by touch (consent, splash), as level-run.mjs does, on a 1280x720 page.
+// The menu is reached by touch (consent, splash) on a 1280x720 page.
 //   node tests/web/back-key.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { pause, runInBrowser, waitForFrames } from './browser.mjs';
+import { askGame, expect, pause, runInBrowser, touchToMainMenu, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-back-key';
 const dir = process.argv[3] ?? 'build/web/app';
 mkdirSync(outDir, { recursive: true });
 
 const status = await runInBrowser(dir, async (page) => {
-  const active = (name) => page.evaluate((n) => window.Module.ccall('stunthaul_object_active', 'number', ['string'], [n]) === 1, name);
+  const active = async (name) => (await askGame(page, 'stunthaul_object_active', [name])) === 1;
   const shot = (name) => page.screenshot({ path: join(outDir, `${name}.png`) });
-  const expect = (what, ok) => {
-    if (!ok) throw new Error(what);
-  };
   // The browser's own back, as its button does it; the game's answer is given time to show (and to
   // go wrong later: a back seen twice, a panel that shuts again).
   const back = async (name) => {
@@ -24,13 +21,7 @@ const status = await runInBrowser(dir, async (page) => {
     await shot(name);
   };
 
-  await waitForFrames(page, 1);
-  await pause(2000);
-  await page.touchscreen.tap(490, 485);  // consent
-  await pause(3000);
-  await page.touchscreen.tap(640, 530);  // the splash's way on
-  await pause(4000);
-  expect('the main menu is up', await active('mainMenu'));
+  await touchToMainMenu(page);
   expect('no exit dialog before Back', !(await active('exitparent')));
   const entries = await page.evaluate(() => history.length);
 
