@@ -8,7 +8,13 @@ import { serve } from './serve.mjs';
 function viewport() {
   const phone = /^(\d+)x(\d+)@([\d.]+)$/.exec(process.env.STUNTHAUL_WEB_VIEWPORT ?? '');
   if (!phone) return { width: 1280, height: 720 };
-  return { width: +phone[1], height: +phone[2], deviceScaleFactor: +phone[3], isMobile: true, hasTouch: true };
+  return phoneScreen(+phone[1], +phone[2], +phone[3]);
+}
+
+// A phone's screen, WIDTHxHEIGHT CSS pixels at RATIO device pixels each, with touch, held as its
+// shape says (the screen's orientation reads landscape, angle 90, when it is wider than high).
+export function phoneScreen(width, height, ratio) {
+  return { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true, isLandscape: width > height };
 }
 
 // `userDataDir`, when given, is the browser's profile (its IndexedDB with it), kept after it closes.
