@@ -8,7 +8,13 @@ import { serve } from './serve.mjs';
 function viewport() {
   const phone = /^(\d+)x(\d+)@([\d.]+)$/.exec(process.env.STUNTHAUL_WEB_VIEWPORT ?? '');
   if (!phone) return { width: 1280, height: 720 };
-  return { width: +phone[1], height: +phone[2], deviceScaleFactor: +phone[3], isMobile: true, hasTouch: true };
+  return phoneScreen(+phone[1], +phone[2], +phone[3]);
+}
+
+// A phone's screen, WIDTHxHEIGHT CSS pixels at RATIO device pixels each, with touch, held as its
+// shape says (the screen's orientation reads landscape, angle 90, when it is wider than high).
+export function phoneScreen(width, height, ratio) {
+  return { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true, isLandscape: width > height };
 }
 
 // `userDataDir`, when given, is the browser's profile (its IndexedDB with it), kept after it closes.
@@ -79,3 +85,24 @@ export async function runInBrowser(dir, body, { args = [], script, userDataDir, 
 }
 
 export const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Throws `what` unless `ok`: a check's failure, which runInBrowser prints.
+export function expect(what, ok) {
+  if (!ok) throw new Error(what);
+}
+
+// One of the page's hooks for its tests (app/PageHooks.cpp), with text arguments, to a number.
+export const askGame = (page, name, args = []) =>
+  page.evaluate((n, a) => window.Module.ccall(n, 'number', a.map(() => 'string'), a), name, args);
+
+// From a new player's first frame to the main menu by touch, on a 1280x720 page: consent, the
+// splash's way on, each given the time its panel takes.
+export async function touchToMainMenu(page) {
+  await waitForFrames(page, 1);
+  await pause(2000);
+  await page.touchscreen.tap(490, 485);
+  await pause(3000);
+  await page.touchscreen.tap(640, 530);
+  await pause(4000);
+  expect('the main menu is up after consent and splash', (await askGame(page, 'stunthaul_object_active', ['mainMenu'])) === 1);
+}

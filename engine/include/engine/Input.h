@@ -63,7 +63,7 @@ void injectTouchDown(int fingerId, Vec2 position);
 void injectTouchMove(int fingerId, Vec2 position);
 void injectTouchUp(int fingerId, Vec2 position);
 void injectKey(Key key, bool down);
-// An accelerometer reading (m/s2 in the device's frame), as a phone's sensor reports it.
+// An accelerometer reading as acceleration() returns it (the screen's frame; tilt reads its direction).
 void injectAcceleration(Vec3 acceleration);
 
 // The window's size in the pixels that touch and mouse positions use; 1280x720 until the window loop

@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/ScriptRunner.h"
 #include "platform/GraphicsStack.h"
+#include "platform/PageInput.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void animationFrame(void* argument) {
 
 int Application::run(Engine& engine, const ScriptRunner* script) {
     stack_->renderer().setCheckErrors(false);
+    page_input::listen();
     if (script) return runScript(engine, *script);
     startRun(engine);
     static RunningGame running;

@@ -1,0 +1,11 @@
+#pragma once
+// What the browser's page brings to the game's input beside SDL's own events (the keyboard, the mouse,
+// touches): the browser's back (a phone's back button or gesture) as the back key, Escape
+// (engine/web/back-key.js), and the device's tilt as the accelerometer (engine/web/tilt.js).
+
+namespace engine::page_input {
+
+// Once the engine's input system runs: the page starts handing these over.
+void listen();
+
+}  // namespace engine::page_input

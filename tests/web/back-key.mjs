@@ -1,0 +1,50 @@
+// The browser's back (a phone's back button) in the shipped page, as a player meets it: on the main
+// menu one back opens the exit dialog and a second closes it; in a level a back pauses the drive.
+// The menu is reached by touch (consent, splash) on a 1280x720 page.
+//   node tests/web/back-key.mjs [OUT_DIR [DIR]]
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { askGame, expect, pause, runInBrowser, touchToMainMenu, waitForFrames } from './browser.mjs';
+
+const outDir = process.argv[2] ?? 'web-back-key';
+const dir = process.argv[3] ?? 'build/web/app';
+mkdirSync(outDir, { recursive: true });
+
+const status = await runInBrowser(dir, async (page) => {
+  const active = async (name) => (await askGame(page, 'stunthaul_object_active', [name])) === 1;
+  const shot = (name) => page.screenshot({ path: join(outDir, `${name}.png`) });
+  // The browser's own back, as its button does it; the game's answer is given time to show (and to
+  // go wrong later: a back seen twice, a panel that shuts again).
+  const back = async (name) => {
+    await page.evaluate(() => history.back());
+    await pause(2500);
+    await shot(name);
+  };
+
+  await touchToMainMenu(page);
+  expect('no exit dialog before Back', !(await active('exitparent')));
+  const entries = await page.evaluate(() => history.length);
+
+  await back('menu-back-1');
+  expect('one back on the main menu opens the exit dialog', await active('exitparent'));
+  await back('menu-back-2');
+  expect('a second back closes the exit dialog', !(await active('exitparent')));
+  expect('the main menu stays', await active('mainMenu'));
+  expect(`the page keeps its history entry (${await page.evaluate(() => history.length)} entries, was ${entries})`,
+    (await page.evaluate(() => history.length)) === entries);
+
+  // A level, opened by the game's command line on a page of its own; the player's first touch (on
+  // the road, clear of the controls) is what lets the page keep its entry.
+  await page.goto(page.url().replace(/\?.*$/, '?arg=--level&arg=1'), { waitUntil: 'load' });
+  await waitForFrames(page, 1);
+  await pause(5000);
+  await page.touchscreen.tap(640, 300);
+  await pause(1000);
+  expect('the level is driving, not paused', (await active('controlsPanel')) && !(await active('pausePanel')));
+  await back('level-back');
+  expect('a back in a level pauses it', await active('pausePanel'));
+  await pause(2000);
+  expect('the level stays paused', await active('pausePanel'));
+  console.log('web back key: the exit dialog opened and closed on the main menu, a level paused');
+});
+process.exit(status);
