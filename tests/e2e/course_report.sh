@@ -1,5 +1,6 @@
 # The course report as a level designer runs it: one line per level driven, every level finished, the
-# assembled levels growing harder with the level number, and levels that share a layout dressed apart.
+# hand-built courses with real air and harder ten by ten, the assembled levels growing harder with the
+# level number, and levels that share a layout dressed apart.
 source "$(dirname "$0")/lib.sh"
 
 header='level  kind        road_m  finish_s  air_s  deck_m  hazards  obstacles  difficulty'
@@ -47,6 +48,20 @@ for pair in "64 95" "64 100" "95 100" "51 71"; do
   read -r a b <<<"$pair"
   [[ $(field "$reported" "$a" 3) == $(field "$reported" "$b" 3) ]] || fail "levels $a and $b should share a layout"
   [[ $(dressing "$reported" "$a") != $(dressing "$reported" "$b") ]] || fail "levels $a and $b play the same: $reported"
+done
+
+# The hand-built courses: every one finished, a leap of 1.5 s or more in the air on a third of them at
+# least, and each ten levels harder on the whole than the ten before.
+run_game course-report 1 40
+expect_status 0
+hand=$OUT
+for level in $(seq 1 40); do line_ok "$hand" "$level" || fail "level $level: $hand"; done
+leaps=$(awk 'NR > 1 && $5 >= 1.5' <<<"$hand" | wc -l)
+[[ $leaps -ge 14 ]] || fail "only $leaps hand-built courses give 1.5 s in the air: $hand"
+decade() { awk -v from="$2" 'NR > 1 && $1 >= from && $1 < from + 10 { s += $9; n++ } END { printf "%.2f", s / n }' <<<"$1"; }
+for from in 11 21 31; do
+  awk -v a="$(decade "$hand" $((from - 10)))" -v b="$(decade "$hand" "$from")" 'BEGIN { exit !(b > a + 1) }' ||
+    fail "levels $from-$((from + 9)) (difficulty $(decade "$hand" "$from")) are not harder than the ten before: $hand"
 done
 
 # Levels it cannot drive are refused at once.
