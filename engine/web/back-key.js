@@ -4,16 +4,26 @@
 // arrives here as a popstate, which presses the back key and puts the entry back. The entry is made
 // at the player's first gesture: browsers skip, on their back button, entries a page made before any.
 var Module = typeof Module !== 'undefined' ? Module : {};
-Module['backKey'] = {
-  listen: function (pressBack) {
-    function ours(state) { return !!(state && state.stunthaulBackKey); }
-    function keepEntry() { history.pushState({ stunthaulBackKey: true }, ''); }
-    window.addEventListener('popstate', function (event) {
-      if (ours(event.state)) return;  // forward again, onto our entry
-      pressBack();
-      keepEntry();
-    });
-    // After a reload the page may already stand on its entry.
-    if (!ours(history.state)) Module.afterGesture(keepEntry);
-  },
-};
+Module['backKey'] = (function () {
+  function ours(state) { return !!(state && state.stunthaulBackKey); }
+  return {
+    listen: function (pressBack) {
+      function keepEntry() { history.pushState({ stunthaulBackKey: true }, ''); }
+      window.addEventListener('popstate', function (event) {
+        if (ours(event.state)) return;  // forward again, onto our entry
+        pressBack();
+        keepEntry();
+      });
+      // After a reload the page may already stand on its entry.
+      if (!ours(history.state)) Module.afterGesture(keepEntry);
+    },
+    // The game has quit (the player chose to leave): back past the page's own entry, to where the
+    // player came from. A page with nothing before it (opened in a tab of its own) can only ask to
+    // close, which browsers allow to pages that a script opened.
+    leavePage: function () {
+      var before = ours(history.state) ? 2 : 1;
+      if (history.length > before) history.go(-before);
+      else window.close();
+    },
+  };
+})();

@@ -1,5 +1,6 @@
 // The browser's back (a phone's back button) in the shipped page, as a player meets it: on the main
-// menu one back opens the exit dialog and a second closes it; in a level a back pauses the drive.
+// menu one back opens the exit dialog and a second closes it, QUIT on it leaves for the page before;
+// in a level a back pauses the drive.
 // The menu is reached by touch (consent, splash) on a 1280x720 page.
 //   node tests/web/back-key.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
@@ -33,9 +34,18 @@ const status = await runInBrowser(dir, async (page) => {
   expect(`the page keeps its history entry (${await page.evaluate(() => history.length)} entries, was ${entries})`,
     (await page.evaluate(() => history.length)) === entries);
 
+  // Leaving: Back, then QUIT on the dialog, and the browser is back where it was before the game.
+  const gameUrl = page.url();
+  await back('menu-back-3');
+  expect('a third back opens the exit dialog again', await active('exitparent'));
+  await page.touchscreen.tap(510, 372);
+  await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 }).catch(() => {});
+  await pause(2000);
+  expect(`QUIT leaves the game for the page before it (at ${page.url()})`, page.url() === 'about:blank');
+
   // A level, opened by the game's command line on a page of its own; the player's first touch (on
   // the road, clear of the controls) is what lets the page keep its entry.
-  await page.goto(page.url().replace(/\?.*$/, '?arg=--level&arg=1'), { waitUntil: 'load' });
+  await page.goto(gameUrl.replace(/\?.*$/, '?arg=--level&arg=1'), { waitUntil: 'load' });
   await waitForFrames(page, 1);
   await pause(5000);
   await page.touchscreen.tap(640, 300);
@@ -45,6 +55,6 @@ const status = await runInBrowser(dir, async (page) => {
   expect('a back in a level pauses it', await active('pausePanel'));
   await pause(2000);
   expect('the level stays paused', await active('pausePanel'));
-  console.log('web back key: the exit dialog opened and closed on the main menu, a level paused');
+  console.log('web back key: the exit dialog opened and closed on the main menu, QUIT left the page, a level paused');
 });
 process.exit(status);

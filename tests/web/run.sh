@@ -29,7 +29,9 @@ check level-run tests/web/level-run.mjs "$out/level-run"
 check kill-saved-state tests/web/kill-saved-state.mjs
 check back-key tests/web/back-key.mjs "$out/back-key"
 check tilt tests/web/tilt.mjs "$out/tilt"
+check tilt-frame tests/web/tilt-frame.mjs
 check landscape tests/web/landscape.mjs "$out/landscape"
+check loading-bar tests/web/loading-bar.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

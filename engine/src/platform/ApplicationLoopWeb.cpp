@@ -33,6 +33,7 @@ void animationFrame(void* argument) {
     if (running.engine->quitRequested()) {
         emscripten_cancel_main_loop();
         running.application->finishRun(*running.engine);
+        page_input::leavePage();
         return;
     }
     running.application->frame(*running.engine);

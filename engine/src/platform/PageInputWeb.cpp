@@ -32,4 +32,10 @@ void listen() {
     });
 }
 
+void leavePage() {
+    EM_ASM({
+        if (typeof window !== 'undefined') Module.backKey.leavePage();
+    });
+}
+
 }  // namespace engine::page_input
