@@ -14,14 +14,6 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* findBelow(GameObject& root, std::string_view name) {
-    for (GameObject* child : root.children()) {
-        if (child->name() == name) return child;
-        if (GameObject* found = findBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 GameObject* findAnywhere(engine::World& world, std::string_view name) {
     for (GameObject* object : world.liveObjects())
         if (object->name() == name) return object;
@@ -38,7 +30,7 @@ void addBackKey(engine::World& world, const std::vector<BackLayer>& layers) {
         if (!open) continue;
         BackKey::Layer wired{open, {}};
         if (!layer.close.empty()) {
-            GameObject* close = findBelow(*open, layer.close);
+            GameObject* close = open->findDescendant(layer.close);
             auto* button = close ? close->getComponent<engine::ui::Button>() : nullptr;
             assert(button && "a back layer's close control must be a button inside the layer");
             wired.close = button;

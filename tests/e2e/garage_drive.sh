@@ -38,6 +38,7 @@ expect-active modesel
 expect-inactive BuyCharacter
 wait 2
 expect-inactive purchaseCelebration
+expect-text coinText 500
 SCRIPT
 run_game --headless --ads off --data-dir "$DATA" --script "$WORK/run.script"
 expect_status 0
