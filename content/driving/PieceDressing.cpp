@@ -28,7 +28,7 @@ constexpr float kLanding = 16.0f;
 // before the next.
 constexpr float kHazardAfterEntry = 30.0f;
 constexpr float kHazardBeforeCorner = 26.0f;
-constexpr float kHazardRunUp = 20.0f;
+constexpr float kHazardRunUp = 28.0f;
 constexpr float kHazardLanding = 40.0f;
 // Two moving hazards on one stretch: a gauntlet the truck takes in one go (it waits before the first
 // until the way is clear past both), as the hand-built courses space theirs; never in lockstep.

@@ -13,6 +13,7 @@
 #include "driving/CrossingClearance.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
+#include "driving/LevelRecipes.h"
 #include "driving/PieceDressing.h"
 #include "driving/Track.h"
 #include "effects/GameEffects.h"
@@ -49,6 +50,12 @@ constexpr float kKerbWidth = 0.6f;
 constexpr float kBodyWidth = kRoadWidth + 2 * kKerbWidth;
 // A run of kerb: short enough that one cut away at a crossing leaves little of the edge bare.
 constexpr float kKerbRun = 8.0f;
+// The guard rails: how high over the road, how thick, and how far they run past a corner's pad and past
+// a jump's lip.
+constexpr float kRailHeight = 0.9f;
+constexpr float kRailWidth = 0.28f;
+constexpr float kRailAfterCorner = 24.0f;
+constexpr float kRailAfterLanding = 20.0f;
 
 float headingOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -78,9 +85,6 @@ void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
             kit.box((a + b) * 0.5f + Vec3(0, kRoadTop / 2, 0), {kRoadWidth, kRoadTop, length - kPadSize}, kAsphalt,
                     {0, heading, 0});
         kit.box((a + b) * 0.5f + Vec3(0, kSeaBed / 2, 0), {kBodyWidth, -kSeaBed, length}, kConcrete, {0, heading, 0});
-        // Centre dashes.
-        for (float s = kPadSize / 2 + 2; s + 2 < length - kPadSize / 2; s += 8)
-            kit.box(a + d * (s + 1.5f) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine, {0, heading, 0});
         // Every pad but the last (whose way on is the next piece's) shows where the road leaves it.
         chevrons(kit, a, d);
     }
@@ -90,9 +94,43 @@ void sculptRoad(MeshKit& kit, const std::vector<Vec3>& path) {
     }
 }
 
-// Red-and-white kerbs along both edges of every stretch, in short runs of their own: where another
-// piece's road crosses this one in a course, the runs on it are taken away (CrossingClearance.h).
-void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector<Vec3>& path) {
+// Where a truck that drives right may still slide off the edge: out of a corner, where a heavy truck
+// swings wide before it settles, and along a jump's landing, where it comes down a little askew. A
+// leap's water is open on purpose, but the ramps here throw the truck along its own road.
+bool guarded(int leg, float from, float to, const std::vector<PieceFeature>& jumps) {
+    if (leg > 0 && from < kPadSize / 2 + kRailAfterCorner) return true;
+    return std::any_of(jumps.begin(), jumps.end(), [&](const PieceFeature& jump) {
+        return jump.leg == leg && from < jump.along + jump.length + kRailAfterLanding && to > jump.along;
+    });
+}
+
+// A guard rail along each edge of a run, standing on the outer half of the kerb: drawn with the run,
+// and a box of its own for the physics, since the kerbs under it stay out of it (they would jolt the
+// wheels).
+void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, const Vec3& d, float length) {
+    const float heading = headingOf(d);
+    const Vec3 side(d.z, 0, -d.x);
+    const float aside = kBodyWidth / 2 - kRailWidth / 2 - 0.02f;
+    for (float edge : {-1.0f, 1.0f}) {
+        const Vec3 centre = side * (edge * aside) + Vec3(0, kRailHeight / 2, 0);
+        kit.box(centre, {kRailWidth, kRailHeight, length}, kConcrete, {0, heading, 0});
+        int stripe = 0;
+        for (float s = -length / 2; s + 0.01f < length / 2; s += 2, ++stripe)
+            kit.box(side * (edge * aside) + d * (s + 1) + Vec3(0, kRailHeight + 0.05f, 0), {kRailWidth + 0.04f, 0.1f, 2},
+                    stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+        engine::GameObject& rail = world.createObject("Rail", &run);
+        rail.transform().setLocalPosition(centre);
+        rail.transform().setLocalEulerAngles({0, heading, 0});
+        rail.addComponent<engine::BoxCollider>().setSize({kRailWidth, kRailHeight, length});
+    }
+}
+
+// Red-and-white kerbs along both edges of every stretch, in short runs of their own, each with the
+// centre dash between them and the guard rails where the stretch has them: where another piece's road
+// crosses this one in a course, the runs on it are taken away (CrossingClearance.h), so neither a kerb,
+// a dash nor a rail lies across the other road's lanes.
+void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector<Vec3>& path,
+              const std::vector<PieceFeature>& jumps) {
     int number = 1;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec3 a = path[i], b = path[i + 1];
@@ -110,11 +148,16 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector
                     kit.box(d * (s + 1 - (from + to) / 2) + side * (edge * (kRoadWidth + kKerbWidth) / 2) +
                                 Vec3(0, 0.06f, 0),
                             {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+            if (from + 4 < length - kPadSize / 2)
+                kit.box(d * (from + 3.5f - (from + to) / 2) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine,
+                        {0, heading, 0});
             if (kit.empty()) continue;
             engine::GameObject& run = world.createObject(kPieceKerbName + std::to_string(number++), &piece);
             run.transform().setLocalPosition(middle);
+            if (guarded(static_cast<int>(i), from, to, jumps)) addGuardRails(world, run, kit, d, to - from);
             auto& renderer = run.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
-            // A hand high: its shadow would not show, and it would cost a draw in the shadow pass.
+            // A hand high, or a knee high where it has rails: its shadow would hardly show, and it would
+            // cost a draw in the shadow pass.
             renderer.castShadows = false;
         }
     }
@@ -256,12 +299,42 @@ const std::array<PieceLayout, 4>& pieceLayouts() {
     return layouts;
 }
 
+namespace {
+
+// A left that a Uturn follows swings wide. The Uturn runs back beside the left's long stretch and ends
+// (the finish, or the next piece's start) 1.4 m from it, so the narrow left's stretch would carry the
+// truck straight onto the finish or the next piece before the course was driven. The exits stay as they
+// are, so the tables' joints hold; only the corners move.
+const PieceLayout& wideLeftLayout() {
+    static const PieceLayout layout = [] {
+        PieceLayout wide = pieceLayouts()[static_cast<size_t>(CheckTrack::left)];
+        for (size_t i : {1u, 2u}) wide.path[i].x = kWideLeftReach;
+        return wide;
+    }();
+    return layout;
+}
+
+bool leftThenUturn(int level) {
+    const auto recipe = pieceRecipe(level);
+    if (!recipe) return false;
+    const auto left = static_cast<int32_t>(CheckTrack::left), uturn = static_cast<int32_t>(CheckTrack::Uturn);
+    return (recipe->first == left && recipe->second == uturn) ||
+           (recipe->second == left && recipe->third == uturn);
+}
+
+}  // namespace
+
+const PieceLayout& pieceLayout(int index, int level) {
+    if (index == static_cast<int>(CheckTrack::left) && leftThenUturn(level)) return wideLeftLayout();
+    return pieceLayouts().at(static_cast<size_t>(index));
+}
+
 engine::Vec3 assembledStart() { return {-28.4075f, 0, 54.92f}; }
 
 engine::Vec3 truckSpawnPosition() { return assembledStart() - Vec3(14.0f, 0, 0); }
 
 engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level) {
-    const PieceLayout& layout = pieceLayouts().at(static_cast<size_t>(index));
+    const PieceLayout& layout = pieceLayout(index, level);
     const PieceDressing dressing = dressPiece(layout, level);
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit road;
@@ -271,7 +344,7 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index, int leve
     addRoadCollider(roadObject, layout.path);
     int number = 1;
     for (const PieceFeature& jump : dressing.jumps) addRamp(world, piece, layout.path, jump, number++);
-    addKerbs(world, piece, layout.path);
+    addKerbs(world, piece, layout.path, dressing.jumps);
     number = 1;
     for (const PieceHazard& hazard : dressing.hazards) addHazard(world, piece, hazard, number++);
     engine::GameObject& exit = world.createObject("Exit", &piece);

@@ -35,6 +35,10 @@ struct PieceLayout {
 };
 
 const std::array<PieceLayout, 4>& pieceLayouts();
+// The layout of the piece at `index` as `level` has it: the left swings out to kWideLeftReach where a
+// Uturn follows it, so the Uturn's end lands clear of the left's long stretch.
+const PieceLayout& pieceLayout(int index, int level);
+inline constexpr float kWideLeftReach = 62.0f;
 
 // Where the first piece of every assembled course starts (the assembler's `startpint`), travelling +X.
 engine::Vec3 assembledStart();
