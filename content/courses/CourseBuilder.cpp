@@ -152,25 +152,6 @@ void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, 
     seesaw.halfWidth = w.width / 2;
 }
 
-void buildLoad(engine::World& world, GameObject& root, const CourseLoad& l, int number) {
-    GameObject& crate = world.createObject("Load " + std::to_string(number), &root);
-    place(crate, l.position, 0);
-    MeshKit s;
-    s.box({0, 0, 0}, l.size, engine::Quat(1, 0, 0, 0), pal::kWoodLight);
-    // Dark battens round the crate's faces.
-    for (float y : {-1.0f, 1.0f})
-        for (float z : {-1.0f, 1.0f})
-            s.box({0, y * (l.size.y / 2 - 0.05f), z * (l.size.z / 2 - 0.05f)}, {l.size.x + 0.02f, 0.1f, 0.1f},
-                  engine::Quat(1, 0, 0, 0), pal::kWoodDark);
-    addLook(crate, s);
-    crate.addComponent<engine::BoxCollider>().setSize(l.size);
-    auto& body = crate.addComponent<engine::RigidBody>();
-    body.setMass(l.mass);
-    auto& load = crate.addComponent<obstacles>();
-    load.isLoadedObs = true;
-    load.materialCollision = warningMaterial();
-}
-
 GameObject& buildCheckpoint(engine::World& world, GameObject& root, const CourseCheckpoint& cp, int number,
                             GameObject* previous, reviveManager* rm) {
     GameObject& gate = world.createObject("Checkpoint " + std::to_string(number), &root);
@@ -203,6 +184,25 @@ void buildFinish(engine::World& world, GameObject& root, const CourseGate& g) {
 }
 
 }  // namespace
+
+void buildLoad(engine::World& world, GameObject& root, const CourseLoad& l, int number) {
+    GameObject& crate = world.createObject("Load " + std::to_string(number), &root);
+    place(crate, l.position, 0);
+    MeshKit s;
+    s.box({0, 0, 0}, l.size, engine::Quat(1, 0, 0, 0), pal::kWoodLight);
+    // Dark battens round the crate's faces.
+    for (float y : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            s.box({0, y * (l.size.y / 2 - 0.05f), z * (l.size.z / 2 - 0.05f)}, {l.size.x + 0.02f, 0.1f, 0.1f},
+                  engine::Quat(1, 0, 0, 0), pal::kWoodDark);
+    addLook(crate, s);
+    crate.addComponent<engine::BoxCollider>().setSize(l.size);
+    auto& body = crate.addComponent<engine::RigidBody>();
+    body.setMass(l.mass);
+    auto& load = crate.addComponent<obstacles>();
+    load.isLoadedObs = true;
+    load.materialCollision = warningMaterial();
+}
 
 void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes) {
     MeshKit scenery;

@@ -35,6 +35,9 @@ struct CourseMeshes {
 // one a kinematic body driven by its animator's clip. Named "Obstacle NUMBER".
 void buildObstacle(engine::World& world, engine::GameObject& root, const CourseObstacle& obstacle, int number);
 
+// A crate under `root` for the truck's bed, named "Load NUMBER"; the level sets it on whichever truck plays.
+void buildLoad(engine::World& world, engine::GameObject& root, const CourseLoad& load, int number);
+
 void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes);
 
 // With `prepared`, its meshes are used (and made first if empty); without, they are made here.

@@ -113,7 +113,7 @@ GameObject& buildAssembler(engine::World& world, int level) {
     generator.stoppoint = &stop;
     for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i, level));
     generator.finishline = &buildFinishLineTemplate(world);
-    generator.stpoint = &buildStartPadTemplate(world);
+    generator.stpoint = &buildStartPadTemplate(world, level);
     return holder;
 }
 

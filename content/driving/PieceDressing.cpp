@@ -239,4 +239,16 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     return dressing;
 }
 
+std::optional<CourseLoad> assembledLoad(int level) {
+    constexpr int kFirstLoaded = 44, kEvery = 5;
+    if (level < kFirstLoaded || level > kLastAssembled || (level - kFirstLoaded) % kEvery != 0) return std::nullopt;
+    const float hardness =
+        static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
+    CourseLoad load;
+    const float side = 0.8f + 0.3f * hardness;
+    load.size = {side, 0.7f, side};
+    load.mass = 40.0f + 40.0f * hardness;
+    return load;
+}
+
 }  // namespace content

@@ -10,6 +10,7 @@
 // prove fair. Where another piece of a course comes near, the hazards there are taken away after
 // assembly (see CrossingClearance.h).
 
+#include <optional>
 #include <vector>
 
 #include "courses/CourseData.h"
@@ -33,6 +34,10 @@ struct PieceDressing {
 
 // `level` outside 41 to 100 gives the piece's plain jumps and nothing else.
 PieceDressing dressPiece(const PieceLayout& layout, int level);
+
+// The crate an assembled level puts on the truck's bed, on every fifth level from 44, larger and heavier
+// as the levels go on; none on the others.
+std::optional<CourseLoad> assembledLoad(int level);
 
 // The guide slows for a moving hazard from this far before it to this far after it.
 inline constexpr float kHazardSlowBefore = 25.0f;

@@ -359,7 +359,7 @@ engine::GameObject& buildPieceTemplate(engine::World& world, int index, int leve
     return piece;
 }
 
-engine::GameObject& buildStartPadTemplate(engine::World& world) {
+engine::GameObject& buildStartPadTemplate(engine::World& world, int level) {
     engine::GameObject& pad = world.createTemplate("stpoint");
     pad.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
     MeshKit kit;
@@ -371,6 +371,8 @@ engine::GameObject& buildStartPadTemplate(engine::World& world) {
     addRoadCollider(pad, {Vec3(0.0f)});
     engine::GameObject& revive = world.createObject(kStartRevivePoint, &pad);
     revive.transform().setLocalPosition({0, 0.7f, 0});
+    // The level's load waits on the pad until the level sets it on the truck's bed.
+    if (const auto load = assembledLoad(level)) buildLoad(world, pad, *load, 1);
     return pad;
 }
 

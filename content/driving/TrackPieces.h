@@ -51,8 +51,8 @@ inline constexpr float kPadSize = 16.0f;
 
 // Dressed for `level` (see PieceDressing.h); a level outside 41 to 100 gets the plain piece.
 engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level);
-// The start pad with the course's start revive point.
-engine::GameObject& buildStartPadTemplate(engine::World& world);
+// The start pad with the course's start revive point, and the load of `level` if it has one.
+engine::GameObject& buildStartPadTemplate(engine::World& world, int level);
 // A checkered square with a trigger that works at any heading: as a template, or inside a course.
 engine::GameObject& buildFinishLineTemplate(engine::World& world);
 engine::GameObject& buildFinishLine(engine::World& world, engine::GameObject& parent);

@@ -55,14 +55,18 @@ void GameManager::presetRevive() {
 }
 
 void GameManager::loadTheBed() {
-    if (!truck_ || !course_) return;
+    // A hand-built course carries its loads; an assembled one keeps them on its start pad.
+    engine::GameObject* holder = course_.get();
+    if (!holder && generator)
+        if (const auto* assembler = generator->getComponent<LevelGenerator>()) holder = assembler->madeStpoint();
+    if (!truck_ || !holder) return;
     engine::GameObject* anchor = truck_->findDescendant(kLoadAnchor);
     if (!anchor) return;
     // Stacked from the floor of the bed up, each crate dropped from a little above what is below, so it
     // never starts inside it.
     constexpr float kClearance = 0.05f;
     float floor = 0.0f;
-    for (obstacles* load : course_->getComponentsInChildren<obstacles>()) {
+    for (obstacles* load : holder->getComponentsInChildren<obstacles>()) {
         if (!load->isLoadedObs) continue;
         const auto* box = load->getComponent<engine::BoxCollider>();
         const float height = box ? box->size().y : 0.5f;
