@@ -1,7 +1,8 @@
 // Where the pieces of an assembled course cross or meet, each keeps its dressing off the other's road:
-// in every level 41 to 100, as the driving scene builds it, no kerb and no hazard stands on the
-// drivable surface of another piece (its road and pads as the physics has them), while the kerbs
-// elsewhere stay.
+// in every level 41 to 100, as the driving scene builds it, no kerb, centre dash, guard rail or hazard
+// stands on the drivable surface of another piece (its road and pads as the physics has them), while
+// the kerbs elsewhere stay; where a Uturn follows a left the moving hazards stay; and the finish lies where
+// only the last piece leads, clear of the way along every piece before it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "Scenes.h"
 #include "driving/LevelGenerator.h"
+#include "driving/Track.h"
+#include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
@@ -76,6 +79,15 @@ bool startsWith(const std::string& name, const char* prefix) { return name.rfind
 class CrossingsTest : public testing_support::EngineTest {
 protected:
     CrossingsTest() : physics(eng()) { content::registerScenes(eng().scenes()); }
+    const LevelGenerator& open(int level) {
+        eng().prefs().setInt("LevelNo", level);
+        eng().prefs().setInt("Tutorial", 1);
+        eng().scenes().loadNow(1);
+        frames(2);
+        const auto* generator = world().findObjectOfType<LevelGenerator>();
+        EXPECT_NE(generator, nullptr);
+        return *generator;
+    }
     ~CrossingsTest() override { engine_.reset(); }
     engine::PhysicsSystem physics;
 };
@@ -91,17 +103,12 @@ int kerbRuns(const engine::GameObject& piece, bool standing) {
 TEST_F(CrossingsTest, NoKerbOrHazardStandsOnAnotherPiecesRoad) {
     int kerbsMade = 0, kerbsKept = 0, crossed = 0;
     for (int level = 41; level <= 100 && crossed < 10; ++level) {
-        eng().prefs().setInt("LevelNo", level);
-        eng().prefs().setInt("Tutorial", 1);
-        eng().scenes().loadNow(1);
-        frames(2);
-        const auto* generator = world().findObjectOfType<LevelGenerator>();
-        ASSERT_NE(generator, nullptr);
+        const LevelGenerator& generator = open(level);
         std::vector<const engine::GameObject*> pieces;
-        for (const auto& made : generator->madePieces())
+        for (const auto& made : generator.madePieces())
             if (made.copy) {
                 pieces.push_back(made.copy.get());
-                kerbsMade += kerbRuns(*generator->list[static_cast<size_t>(made.templateIndex)], false);
+                kerbsMade += kerbRuns(*generator.list[static_cast<size_t>(made.templateIndex)], false);
                 kerbsKept += kerbRuns(*made.copy, true);
             }
         ASSERT_GE(pieces.size(), 2u) << "level " << level;
@@ -131,4 +138,75 @@ TEST_F(CrossingsTest, NoKerbOrHazardStandsOnAnotherPiecesRoad) {
     EXPECT_GT(kerbsKept, kerbsMade * 85 / 100) << kerbsKept << " of " << kerbsMade << " runs of kerb kept";
 }
 
+// The moving hazards a piece has (a template: all it was dressed with; a copy: those still standing).
+int movingHazards(const engine::GameObject& piece, bool standing) {
+    int count = 0;
+    for (const engine::GameObject* part : piece.children())
+        count += startsWith(part->name(), "Hazard ") && (!standing || part->activeInHierarchy()) &&
+                 !part->getComponentsInChildren<engine::Animator>().empty();
+    return count;
+}
+
+// The levels where a Uturn follows a left: the Uturn runs back beside the left's long stretch, and with
+// the left as narrow as elsewhere their crossings took every moving hazard away (level 96 kept none).
+TEST_F(CrossingsTest, WhereAUturnFollowsALeftTheMovingHazardsStay) {
+    for (int level : {67, 76, 85, 91, 96, 97}) {
+        const LevelGenerator& generator = open(level);
+        int dressed = 0, kept = 0;
+        for (const auto& made : generator.madePieces())
+            if (made.copy) {
+                dressed += movingHazards(*generator.list[static_cast<size_t>(made.templateIndex)], false);
+                kept += movingHazards(*made.copy, true);
+            }
+        EXPECT_GT(kept, 0) << "level " << level << ": all " << dressed << " moving hazards cleared";
+    }
+}
+
+// The nearest the truck comes to `square` (a finish trigger's corners, seen from above) driving `way`.
+float nearestApproach(const std::vector<Vec3>& way, const Vec2& low, const Vec2& high) {
+    float nearest = 1e9f;
+    for (size_t i = 0; i + 1 < way.size(); ++i)
+        for (float t = 0; t <= 1.0f; t += 0.01f) {
+            const Vec3 p = glm::mix(way[i], way[i + 1], t);
+            const Vec2 q(p.x, p.z);
+            const Vec2 outside = glm::max(glm::max(low - q, q - high), Vec2(0.0f));
+            nearest = std::min(nearest, glm::length(outside));
+        }
+    return nearest;
+}
+
+TEST_F(CrossingsTest, TheFinishIsReachedOnlyAtTheEndOfTheCourse) {
+    // A truck on the way of an earlier piece keeps this far from the finish's trigger: its half width and
+    // a swing out of line to spare.
+    constexpr float kClear = 3.0f;
+    for (int level = 41; level <= 100; ++level) {
+        const LevelGenerator& generator = open(level);
+        const engine::GameObject* finish = generator.madeFinishLine();
+        ASSERT_NE(finish, nullptr) << "level " << level;
+        const auto* trigger = finish->getComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        Vec2 low(1e9f), high(-1e9f);
+        for (float x : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) {
+                const Vec3 corner =
+                    finish->transform().transformPoint(trigger->center() + trigger->size() * Vec3(x, 0, z));
+                low = glm::min(low, Vec2(corner.x, corner.z));
+                high = glm::max(high, Vec2(corner.x, corner.z));
+            }
+        const auto& made = generator.madePieces();
+        for (size_t i = 0; i + 1 < made.size(); ++i) {
+            const engine::GameObject& piece = *made[i].copy;
+            const Track* track = piece.getComponent<Track>();
+            ASSERT_NE(track, nullptr);
+            std::vector<Vec3> way;
+            for (const Vec3& point : track->guide) way.push_back(piece.transform().transformPoint(point));
+            way.push_back(track->endpoint->transform().position());
+            EXPECT_GE(nearestApproach(way, low, high), kClear)
+                << "level " << level << ": the way along piece " << i + 1 << " (" << piece.name()
+                << ") runs by the finish";
+        }
+    }
+}
+
 }  // namespace
+
