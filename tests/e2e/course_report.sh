@@ -51,13 +51,22 @@ for pair in "64 95" "64 100" "95 100" "51 71"; do
 done
 
 # The hand-built courses: every one finished, a leap of 1.5 s or more in the air on a third of them at
-# least, and each ten levels harder on the whole than the ten before.
+# least, a jump from level 2 on, and harder level by level and ten by ten.
 run_game course-report 1 40
 expect_status 0
 hand=$OUT
 for level in $(seq 1 40); do line_ok "$hand" "$level" || fail "level $level: $hand"; done
 leaps=$(awk 'NR > 1 && $5 >= 1.5' <<<"$hand" | wc -l)
 [[ $leaps -ge 14 ]] || fail "only $leaps hand-built courses give 1.5 s in the air: $hand"
+# A new player meets a jump in the first minutes: levels 2 to 7 each leave the ground for a quarter of a
+# second or more, level 1 stays on it.
+for level in $(seq 2 7); do
+  awk -v a="$(field "$hand" "$level" 5)" 'BEGIN { exit !(a >= 0.25) }' || fail "level $level has no jump: $hand"
+done
+awk -v a="$(field "$hand" 1 5)" 'BEGIN { exit !(a < 0.1) }' || fail "level 1 is no longer gentle: $hand"
+# From level 8 on they grow harder level by level: none is more than 1.2 easier than the hardest before it.
+dips=$(awk 'NR > 1 && $1 >= 8 { if (top - $9 > 1.2) print $1 " (" $9 " after " top ")"; if ($9 > top) top = $9 }' <<<"$hand")
+[[ -z $dips ]] || fail "hand-built levels much easier than one before them: $dips"
 decade() { awk -v from="$2" 'NR > 1 && $1 >= from && $1 < from + 10 { s += $9; n++ } END { printf "%.2f", s / n }' <<<"$1"; }
 for from in 11 21 31; do
   awk -v a="$(decade "$hand" $((from - 10)))" -v b="$(decade "$hand" "$from")" 'BEGIN { exit !(b > a + 1) }' ||
