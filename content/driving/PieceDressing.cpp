@@ -28,7 +28,10 @@ constexpr float kLanding = 16.0f;
 // before the next.
 constexpr float kHazardAfterEntry = 30.0f;
 constexpr float kHazardBeforeCorner = 26.0f;
-constexpr float kHazardRunUp = 28.0f;
+constexpr float kHazardRunUp = 20.0f;
+// A crusher comes down from above, where the autopilot's timing sees a tall truck least well, and the
+// truck speeds up for the jump just past it: it keeps further from a ramp.
+constexpr float kCrusherRunUp = 28.0f;
 constexpr float kHazardLanding = 40.0f;
 // Two moving hazards on one stretch: a gauntlet the truck takes in one go (it waits before the first
 // until the way is clear past both), as the hand-built courses space theirs; never in lockstep.
@@ -189,6 +192,12 @@ bool near(const std::vector<PieceHazard>& hazards, int leg, float along, float d
     });
 }
 
+bool shortOfAJump(const std::vector<PieceFeature>& jumps, int leg, float along, float distance) {
+    return std::any_of(jumps.begin(), jumps.end(), [&](const PieceFeature& jump) {
+        return jump.leg == leg && along < jump.along && jump.along - along < distance;
+    });
+}
+
 }  // namespace
 
 PieceDressing dressPiece(const PieceLayout& layout, int level) {
@@ -212,6 +221,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
         const Mover kind = static_cast<Mover>(std::min(kinds - 1, static_cast<int>(draws.next() * kinds)));
         const float u = draws.next();
         if (near(dressing.hazards, leg, along, kHazardSpacing, true)) continue;
+        if (kind == Mover::Crusher && shortOfAJump(dressing.jumps, leg, along, kCrusherRunUp)) continue;
         PieceHazard hazard = mover(kind, pointOn(layout, leg, along, 0.0f), headingAlong(layout, leg), hardness, u);
         hazard.leg = leg;
         hazard.along = along;
