@@ -162,7 +162,8 @@ TEST_F(CrossingsTest, WhereAUturnFollowsALeftTheMovingHazardsStay) {
     }
 }
 
-// The nearest the truck comes to `square` (a finish trigger's corners, seen from above) driving `way`.
+// The nearest the truck comes, driving `way`, to the square from `low` to `high` (a finish trigger seen
+// from above).
 float nearestApproach(const std::vector<Vec3>& way, const Vec2& low, const Vec2& high) {
     float nearest = 1e9f;
     for (size_t i = 0; i + 1 < way.size(); ++i)
@@ -209,4 +210,3 @@ TEST_F(CrossingsTest, TheFinishIsReachedOnlyAtTheEndOfTheCourse) {
 }
 
 }  // namespace
-
