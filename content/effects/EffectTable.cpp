@@ -178,7 +178,8 @@ const std::vector<EffectPreset>& presets() {
                                             .gravityModifier = -0.05f, .rateOverTime = 0.0f,
                                             .bursts = {{0.1f, 28}}, .shape = EmitterShape::Sphere, .radius = 0.7f,
                                             .sizeOverLifetime = FloatCurve::linear(0.7f, 2.0f),
-                                            .colourOverLifetime = fadeInOut({0.13f, 0.12f, 0.12f, 1.0f}, 0.75f, 0.35f)}},
+                                            .colourOverLifetime =
+                                                fadeInOut({0.13f, 0.12f, 0.12f, 1.0f}, 0.75f, 0.35f)}},
                     EffectEmitter{"Debris", {.duration = 3.0f, .looping = false, .playOnAwake = false,
                                              .randomSeed = 53, .startLifetime = {1.2f, 1.8f},
                                              .startSpeed = {5.0f, 10.0f}, .startSize = {0.1f, 0.22f},
@@ -282,7 +283,8 @@ const std::vector<EffectPreset>& presets() {
         // Three shells bursting in turn at different heights and colours, over and over.
         {.name = "[Night] Fireworks",
          .rootAt = kGoldShellAt,
-         .parts = {{"Blue", "", Vec3{-2.8f, 3.0f, 1.0f} - kGoldShellAt}, {"Pink", "", Vec3{2.8f, 3.4f, 0.5f} - kGoldShellAt}},
+         .parts = {{"Blue", "", Vec3{-2.8f, 3.0f, 1.0f} - kGoldShellAt},
+                   {"Pink", "", Vec3{2.8f, 3.4f, 0.5f} - kGoldShellAt}},
          .pieces = {EffectEmitter{"", fireworkShell(111, 0.0f, {1.0f, 0.8f, 0.3f, 1.0f})},
                     EffectEmitter{"Blue", fireworkShell(112, 0.7f, {0.35f, 0.6f, 1.0f, 1.0f})},
                     EffectEmitter{"Pink", fireworkShell(113, 1.4f, {1.0f, 0.4f, 0.75f, 1.0f})}}},

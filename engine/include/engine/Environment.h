@@ -1,7 +1,7 @@
 #pragma once
 // The scene's sky, ambient light and fog. The renderer uses the first enabled Environment on an active
-// object of the world it draws, or these defaults when that world has none: a bright blue sky, a soft sky-and-ground ambient,
-// and linear fog that fades into the sky's horizon colour.
+// object of the world it draws, or these defaults when that world has none: a bright blue sky, a soft
+// sky-and-ground ambient, and linear fog that fades into the sky's horizon colour.
 
 #include "engine/Component.h"
 #include "engine/MathTypes.h"
