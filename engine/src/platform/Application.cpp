@@ -9,6 +9,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/StartupTrace.h"
 #include "input/SdlInput.h"
 #include "platform/GraphicsStack.h"
 
@@ -72,6 +73,7 @@ bool Application::open(const WindowConfig& config, std::string& error) {
     period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
     openSdlInputDevices();
     inputDevicesOpen_ = true;
+    startup::mark("input devices open");
     Log::info("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
     return true;
 }
@@ -107,9 +109,11 @@ void Application::frame(Engine& engine) {
     engine.runFrame();
     double swapSeconds = 0.0;
     if (renderer.drewLastFrame()) {
+        startup::mark("first frame drawn, before its swap");
         const Clock::time_point before = Clock::now();
         window.swap();
         swapSeconds = std::chrono::duration<double>(Clock::now() - before).count();
+        startup::mark("first frame swapped");
     }
     pace(shown, swapSeconds);
 }

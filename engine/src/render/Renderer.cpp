@@ -12,6 +12,7 @@
 #include "engine/DirectionalLight.h"
 #include "engine/Environment.h"
 #include "engine/Image.h"
+#include "engine/StartupTrace.h"
 #include "engine/Transform.h"
 #include "render/GpuResources.h"
 #include "render/MeshPass.h"
@@ -104,6 +105,7 @@ bool Renderer::init(std::string& error) {
         error = std::string(glDialectName(dialect_)) + ": " + error;
         return false;
     }
+    startup::mark("shaders compiled");
     return true;
 }
 
@@ -160,6 +162,7 @@ void Renderer::prepareFrame() {
     // The UI's list comes first: a splash or loading screen that hides the whole window leaves
     // nothing of the scene to draw.
     const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
+    if (uiLayer_) startup::mark("UI laid out, its glyphs baked");
     if (uiCovers) {
         p.scene = Passes::Scene::HiddenByUi;
     } else if (!camera) {
