@@ -4,9 +4,12 @@
 //   game_budgets --every-level   also draws every level from 1 to 100 and reports the slowest
 //   game_budgets --window-only   only the windowed rows (start, the menu at rest, memory)
 //   game_budgets --start-only    only the start: its figures and the trace of its steps
+//   game_budgets --resolution-scale PERCENT   draws the scenes at that setting (50 to 100; default 100)
 // bench/run-budgets.sh builds it in release and runs it.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -79,7 +82,7 @@ void logicAndPhysics(Report& report) {
     }
 }
 
-void drawnFrames(Report& report) {
+void drawnFrames(Report& report, float scale) {
     const auto measure = [&](GameRig& rig, const std::string& scene, const std::string& script) {
         if (!rig.renderer()) {
             report.notMeasured(scene, "frames per second drawn at 1280x720", rig.drawError());
@@ -90,20 +93,20 @@ void drawnFrames(Report& report) {
         report.info(scene, "drawn frame, 99th percentile", frames.percentile(0.99) * kMs, "ms");
     };
     {
-        GameRig rig({.drawn = true});
+        GameRig rig({.drawn = true, .resolutionScale = scale});
         rig.openMenu();
         measure(rig, "menu", "wait 5\n");
     }
     for (const Level& level : kLevels) {
-        GameRig rig({.drawn = true});
+        GameRig rig({.drawn = true, .resolutionScale = scale});
         rig.openLevel(level.number);
         measure(rig, level.name, kDriveScript);
     }
 }
 
 // Every level driven by the autopilot, every fourth frame drawn: the slowest level's drawn frames.
-void everyLevelDrawn(Report& report) {
-    GameRig rig({.drawn = true});
+void everyLevelDrawn(Report& report, float scale) {
+    GameRig rig({.drawn = true, .resolutionScale = scale});
     if (!rig.renderer()) return report.notMeasured("levels 1-100", "frames per second drawn", rig.drawError());
     double slowest = 1e9;
     int slowestLevel = 0;
@@ -191,7 +194,7 @@ void printStartupTrace(Report& report) {
 
 // The game as a player starts it: the window, the menu's first frame, the menu at rest, then a level.
 // Runs first, so that the process's age is the time since the game was started.
-void windowed(Report& report, bool startOnly) {
+void windowed(Report& report, bool startOnly, float scale) {
     content::audio::startMakingClips();
     engine::Application window;
     std::string why;
@@ -212,6 +215,7 @@ void windowed(Report& report, bool startOnly) {
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
     window.setUiLayer(&ui);
+    window.setResolutionScale(scale);
     engine.addSystem(*window.renderer());
     // The consent question answered, as for a returning player: the splash and then the menu rest on
     // screen, not the question.
@@ -277,18 +281,21 @@ int main(int argc, char** argv) {
     engine::startup::mark("main entered");
     budgets::countPhysicsAllocations();
     bool everyLevel = false, windowOnly = false, startOnly = false;
+    double scale = 1.0;
     for (int i = 1; i < argc; ++i) {
         everyLevel = everyLevel || std::strcmp(argv[i], "--every-level") == 0;
         windowOnly = windowOnly || std::strcmp(argv[i], "--window-only") == 0;
         startOnly = startOnly || std::strcmp(argv[i], "--start-only") == 0;
+        if (std::strcmp(argv[i], "--resolution-scale") == 0 && i + 1 < argc) scale = std::clamp(std::atof(argv[++i]) / 100.0, 0.5, 1.0);
     }
     Report report;
-    windowed(report, startOnly);
+    windowed(report, startOnly, static_cast<float>(scale));
+    if (scale < 1.0) report.info("every scene", "drawn at a resolution scale of", scale * 100.0, "%");
     if (!windowOnly && !startOnly) {
         logicAndPhysics(report);
         activation(report);
-        drawnFrames(report);
-        if (everyLevel) everyLevelDrawn(report);
+        drawnFrames(report, static_cast<float>(scale));
+        if (everyLevel) everyLevelDrawn(report, static_cast<float>(scale));
         preferenceWrite(report);
     }
     report.info("whole run", "peak resident memory of this benchmark", budgets::peakResidentMegabytes(), "MB");

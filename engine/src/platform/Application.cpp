@@ -66,6 +66,7 @@ bool Application::open(const WindowConfig& config, std::string& error) {
         return false;
     }
     stack_->renderer().setUiLayer(uiLayer_);
+    stack_->renderer().setResolutionScale(resolutionScale_);
     // The window keeps its picture between swaps: a frame that would show the same is not drawn.
     stack_->renderer().setSkipUnchanged(true);
     // A refused swap interval is not an error: frames are then paced by sleeping.
@@ -158,6 +159,11 @@ bool Application::capture(Image& out, std::string& error) { return stack_->captu
 void Application::setUiLayer(UiLayer* layer) {
     uiLayer_ = layer;
     if (isOpen()) stack_->renderer().setUiLayer(layer);
+}
+
+void Application::setResolutionScale(float scale) {
+    resolutionScale_ = scale;
+    if (isOpen()) stack_->renderer().setResolutionScale(scale);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Camera.h"
@@ -18,6 +19,7 @@
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"
 #include "render/PictureRecord.h"
+#include "render/ScaledTarget.h"
 #include "render/ShadowMap.h"
 #include "render/SkyPass.h"
 #include "render/UiPass.h"
@@ -72,6 +74,7 @@ struct Renderer::Passes {
     SkyPass sky;
     ParticlePass particles;
     UiPass ui;
+    ScaledTarget scaled;
     GLint targetFramebuffer = 0;
 
     enum class Scene : uint8_t { HiddenByUi, SkyOnly, Camera };
@@ -114,6 +117,11 @@ void Renderer::setSize(int drawableWidth, int drawableHeight, int windowWidth, i
     drawableHeight_ = std::max(drawableHeight, 1);
     windowWidth_ = std::max(windowWidth, 1);
     windowHeight_ = std::max(windowHeight, 1);
+}
+
+void Renderer::setResolutionScale(float scale) {
+    // A scale that is not a number draws at the full size.
+    resolutionScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, kMinResolutionScale, 1.0f);
 }
 
 void Renderer::setDrawing(bool drawing) {
@@ -194,6 +202,7 @@ void Renderer::describeFrame(PictureRecord& record) const {
     const Passes& p = *passes_;
     record.clear();
     for (int size : {drawableWidth_, drawableHeight_, windowWidth_, windowHeight_}) record.add(size);
+    record.add(resolutionScale_);
     record.add(p.scene);
     if (uiLayer_) p.ui.describe(record);
     if (p.scene == Passes::Scene::HiddenByUi) return;
@@ -236,9 +245,25 @@ void Renderer::drawPrepared() {
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
+    // The scene goes straight to the target at the full size, or to the scaled target to be stretched.
+    const bool scaled = resolutionScale_ < 1.0f && p.scene != Passes::Scene::HiddenByUi;
+    const auto bindScene = [&] {
+        if (!scaled) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
+            glViewport(0, 0, drawableWidth_, drawableHeight_);
+            return;
+        }
+        const auto scaledSize = [this](int size) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * resolutionScale_)));
+        };
+        p.scaled.bind(scaledSize(drawableWidth_), scaledSize(drawableHeight_));
+    };
+    if (!scaled) p.scaled.release();
+
     if (p.scene == Passes::Scene::HiddenByUi) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (p.scene == Passes::Scene::SkyOnly) {
+        bindScene();
         glClear(GL_DEPTH_BUFFER_BIT);
         p.sky.draw(p.view, p.lighting);
     } else {
@@ -250,9 +275,8 @@ void Renderer::drawPrepared() {
             glPolygonOffset(2.0f, 4.0f);
             p.meshes.drawCasters(p.shadowMap);
             glDisable(GL_POLYGON_OFFSET_FILL);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
-            glViewport(0, 0, drawableWidth_, drawableHeight_);
         }
+        bindScene();
 
         if (p.clear == CameraClear::Color) {
             glClearColor(p.background.r, p.background.g, p.background.b, 1.0f);
@@ -272,6 +296,7 @@ void Renderer::drawPrepared() {
         stats_.meshDrawCalls = p.meshes.drawCalls();
         stats_.particles = p.particles.drawnParticles();
     }
+    if (scaled) p.scaled.resolveTo(static_cast<GLuint>(p.targetFramebuffer), drawableWidth_, drawableHeight_);
 
     if (uiLayer_) {
         p.ui.drawBuilt(windowWidth_, windowHeight_, p.resources);
