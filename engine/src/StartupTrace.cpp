@@ -31,9 +31,4 @@ std::vector<Step> steps() {
     return all();
 }
 
-bool marked(std::string_view what) {
-    std::lock_guard lock(guard());
-    return has(all(), what);
-}
-
 }  // namespace engine::startup

@@ -1,7 +1,8 @@
 #pragma once
 // How far the program has got in starting: named steps in the order they finished, each with the
 // instant it finished. The engine marks its own steps (video started, window, GL context, shaders,
-// preference store, first frame swapped); a game adds its own (its menu built, shown). Only the first
+// preference store, first frame drawn and swapped); the program that starts the game adds its own
+// (its menu built, shown). Only the first
 // mark of a name counts, so a second window or a scene loaded again leaves the trace as it was.
 
 #include <chrono>
@@ -21,7 +22,5 @@ struct Step {
 void mark(std::string_view what);
 // The steps marked so far, oldest first.
 std::vector<Step> steps();
-// Whether a step of that name has been marked.
-bool marked(std::string_view what);
 
 }  // namespace engine::startup
