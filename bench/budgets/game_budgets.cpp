@@ -4,6 +4,7 @@
 //   game_budgets --every-level   also draws every level from 1 to 100 and reports the slowest
 //   game_budgets --window-only   only the windowed rows (start, the menu at rest, memory)
 //   game_budgets --start-only    only the start: its figures and the trace of its steps
+//   game_budgets --drawn-only    only the frames drawn (with --every-level, every level's too)
 //   game_budgets --resolution-scale PERCENT   draws the scenes at that setting (50 to 100; default 100)
 // bench/run-budgets.sh builds it in release and runs it.
 
@@ -280,23 +281,24 @@ int main(int argc, char** argv) {
     budgets::timeFromExec(argv);
     engine::startup::mark("main entered");
     budgets::countPhysicsAllocations();
-    bool everyLevel = false, windowOnly = false, startOnly = false;
+    bool everyLevel = false, windowOnly = false, startOnly = false, drawnOnly = false;
     double scale = 1.0;
     for (int i = 1; i < argc; ++i) {
         everyLevel = everyLevel || std::strcmp(argv[i], "--every-level") == 0;
         windowOnly = windowOnly || std::strcmp(argv[i], "--window-only") == 0;
         startOnly = startOnly || std::strcmp(argv[i], "--start-only") == 0;
+        drawnOnly = drawnOnly || std::strcmp(argv[i], "--drawn-only") == 0;
         if (std::strcmp(argv[i], "--resolution-scale") == 0 && i + 1 < argc) scale = std::clamp(std::atof(argv[++i]) / 100.0, 0.5, 1.0);
     }
     Report report;
-    windowed(report, startOnly, static_cast<float>(scale));
+    const auto drawnAt = static_cast<float>(scale);
     if (scale < 1.0) report.info("every scene", "drawn at a resolution scale of", scale * 100.0, "%");
+    if (!drawnOnly) windowed(report, startOnly, drawnAt);
     if (!windowOnly && !startOnly) {
-        logicAndPhysics(report);
-        activation(report);
-        drawnFrames(report, static_cast<float>(scale));
-        if (everyLevel) everyLevelDrawn(report, static_cast<float>(scale));
-        preferenceWrite(report);
+        if (!drawnOnly) logicAndPhysics(report), activation(report);
+        drawnFrames(report, drawnAt);
+        if (everyLevel) everyLevelDrawn(report, drawnAt);
+        if (!drawnOnly) preferenceWrite(report);
     }
     report.info("whole run", "peak resident memory of this benchmark", budgets::peakResidentMegabytes(), "MB");
     report.print();
