@@ -221,6 +221,11 @@ void windowed(Report& report, bool startOnly, float scale) {
     // The consent question answered, as for a returning player: the splash and then the menu rest on
     // screen, not the question.
     engine.prefs().setInt(PrefKeys::ShowConsent, 1);
+    const auto closeDown = [&] {
+        engine.shutdown();
+        engine.removeSystem(*window.renderer());
+        window.setUiLayer(nullptr);
+    };
     engine.scenes().loadNow(*engine.scenes().indexOf(content::MenuScene));
     engine::startup::mark("menu scene built");
     window.frame(engine);
@@ -240,12 +245,7 @@ void windowed(Report& report, bool startOnly, float scale) {
         report.atMost("menu", "start to the main menu shown (windowed)", budgets::processAgeSeconds() * kMs, 150, "ms");
     }
     printStartupTrace(report);
-    if (startOnly) {
-        engine.shutdown();
-        engine.removeSystem(*window.renderer());
-        window.setUiLayer(nullptr);
-        return;
-    }
+    if (startOnly) return closeDown();
 
     // At rest on the main menu, nobody touching anything.
     content::audio::gameClips();
@@ -269,10 +269,7 @@ void windowed(Report& report, bool startOnly, float scale) {
     for (const auto drive = Clock::now(); budgets::secondsSince(drive) < 3.0;) window.frame(engine);
     report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 80, "MB");
     printMemoryAreas(report, engine.world());
-
-    engine.shutdown();
-    engine.removeSystem(*window.renderer());
-    window.setUiLayer(nullptr);
+    closeDown();
 }
 
 }  // namespace
