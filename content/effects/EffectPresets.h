@@ -3,11 +3,18 @@
 // system and its children the rest, so playing the root's systems with their children plays the whole
 // effect. Built at the origin, emitting upward (local +Y) unless the look needs otherwise; names with a
 // "[...]" part describe the effect in the preview ("Fire [loop]" loops until stopped).
+//
+// An effect is data (EffectTable.cpp): the root's pose, the parts below it and, in order, what sits on
+// the root and on each part.
 
 #include <span>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "engine/MathTypes.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProceduralClip.h"
 
 namespace engine {
 class GameObject;
@@ -16,10 +23,35 @@ class World;
 
 namespace content {
 
+// An object below the effect's root, or below another part named before it.
+struct EffectPart {
+    std::string_view name{};
+    std::string_view under{};  // empty: the root
+    engine::Vec3 at{0.0f};
+    engine::Vec3 turned{0.0f};  // local Euler angles, degrees
+};
+
+// A particle system on the root (part empty) or on a part.
+struct EffectEmitter {
+    std::string_view part{};
+    engine::ParticleSettings settings{};
+};
+
+// An animator on the root or on a part, playing one clip.
+struct EffectMotion {
+    std::string_view part{};
+    std::string_view state{};
+    engine::ProceduralClip clip{};
+};
+
 struct EffectPreset {
-    std::string_view name;
-    // Adds the effect's systems to `root` (and objects below it).
-    void (*build)(engine::World& world, engine::GameObject& root);
+    std::string_view name{};
+    engine::Vec3 rootAt{0.0f};
+    engine::Vec3 rootTurned{0.0f};
+    std::vector<EffectPart> parts{};
+    // Added in this order, after every part is made: an animator moves its part before the systems
+    // after it emit in a frame.
+    std::vector<std::variant<EffectEmitter, EffectMotion>> pieces{};
 };
 
 // Every effect, in the order the preview shows them.

@@ -9,23 +9,28 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Engines alive, oldest first; the newest is the current one. An engine leaves wherever it stands, so
+// two made side by side may go in either order and the other stays current.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : dataDir_(std::move(config.dataDir)),
       clock_(config.clockSource ? std::move(config.clockSource) : std::make_unique<SteadyClockSource>()),
       routines_(clock_),
       world_(routines_),
-      scenes_(world_),
-      previous_(g_current) {
-    g_current = this;
+      scenes_(world_) {
+    liveEngines().push_back(this);
     if (dataDir_.empty()) {
         prefs_ = std::make_unique<PreferenceStore>();
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dataDir_, ec);
-        if (!Log::openFile(dataDir_ / "engine.log"))
+        logOpen_ = Log::openFile(dataDir_ / "engine.log");
+        if (!logOpen_)
             Log::info("cannot write the log file in " + dataDir_.string() + "; logging to stderr only");
         prefs_ = std::make_unique<PreferenceStore>(dataDir_ / "prefs.sqlite");
     }
@@ -43,16 +48,16 @@ Engine::~Engine() {
     world_.clear();
     routines_.stopAll();
     for (EngineSystem* system : systems_) system->attached_ = nullptr;
-    if (!dataDir_.empty()) Log::closeFile();
-    g_current = previous_;
+    if (logOpen_) Log::closeFile(dataDir_ / "engine.log");
+    std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-    assert(g_current && "no engine is running: create an engine::Engine first");
-    return *g_current;
+    assert(running() && "no engine is running: create an engine::Engine first");
+    return *liveEngines().back();
 }
 
-bool Engine::running() { return g_current != nullptr; }
+bool Engine::running() { return !liveEngines().empty(); }
 
 void Engine::runFrame() {
     clock_.beginFrame();

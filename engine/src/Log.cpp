@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -10,7 +11,8 @@ namespace engine {
 namespace {
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
+    // Open log files, newest last; lines go to the newest.
+    std::vector<std::pair<std::filesystem::path, std::FILE*>> files;
     bool echo = true;
     int nextListener = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
@@ -30,9 +32,10 @@ void write(bool isError, std::string_view line) {
         text.append(line);
         text.push_back('\n');
         if (s.echo) std::fwrite(text.data(), 1, text.size(), stderr);
-        if (s.file) {
-            std::fwrite(text.data(), 1, text.size(), s.file);
-            std::fflush(s.file);
+        if (!s.files.empty()) {
+            std::FILE* file = s.files.back().second;
+            std::fwrite(text.data(), 1, text.size(), file);
+            std::fflush(file);
         }
         listeners = s.listeners;
     }
@@ -47,16 +50,19 @@ void Log::error(std::string_view line) { write(true, line); }
 bool Log::openFile(const std::filesystem::path& file) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = std::fopen(file.c_str(), "a");
-    return s.file != nullptr;
+    std::FILE* opened = std::fopen(file.c_str(), "a");
+    if (!opened) return false;
+    s.files.emplace_back(file, opened);
+    return true;
 }
 
-void Log::closeFile() {
+void Log::closeFile(const std::filesystem::path& file) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
+    auto it = std::find_if(s.files.rbegin(), s.files.rend(), [&](const auto& entry) { return entry.first == file; });
+    if (it == s.files.rend()) return;
+    std::fclose(it->second);
+    s.files.erase(std::next(it).base());
 }
 
 void Log::setEchoToStderr(bool echo) {

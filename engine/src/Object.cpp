@@ -60,25 +60,33 @@ Object::~Object() { ObjectTable::release(id_); }
 
 namespace detail {
 namespace {
-int g_copyDepth = 0;
-std::vector<RefBase*> g_copiedRefs;
+// One list per tree copy under way, innermost last. A copy runs start to end on the engine's one
+// thread, so only a copy started inside another (a component's copy making a copy of its own, in
+// whatever world) can overlap it, and that one collects into its own list and leaves the outer's alone.
+std::vector<std::vector<RefBase*>> g_copies;
 }  // namespace
 
-bool copyingTree() { return g_copyDepth > 0; }
+bool copyingTree() { return !g_copies.empty(); }
 
-void recordCopiedRef(RefBase* ref) { g_copiedRefs.push_back(ref); }
+void recordCopiedRef(RefBase* ref) { g_copies.back().push_back(ref); }
 
 void forgetCopiedRef(RefBase* ref) {
     // Temporaries die soon after they are made, so search from the back.
-    auto it = std::find(g_copiedRefs.rbegin(), g_copiedRefs.rend(), ref);
-    if (it != g_copiedRefs.rend()) g_copiedRefs.erase(std::next(it).base());
+    for (auto list = g_copies.rbegin(); list != g_copies.rend(); ++list) {
+        auto it = std::find(list->rbegin(), list->rend(), ref);
+        if (it != list->rend()) {
+            list->erase(std::next(it).base());
+            return;
+        }
+    }
 }
 
-void beginTreeCopy() { ++g_copyDepth; }
+void beginTreeCopy() { g_copies.emplace_back(); }
 
 std::vector<RefBase*> endTreeCopy() {
-    --g_copyDepth;
-    return std::exchange(g_copiedRefs, {});
+    std::vector<RefBase*> copied = std::move(g_copies.back());
+    g_copies.pop_back();
+    return copied;
 }
 }  // namespace detail
 

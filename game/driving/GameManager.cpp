@@ -2,11 +2,11 @@
 
 #include "flow/SceneLoading.h"
 #include "AnalyticsService.h"
+#include "driving/BedLoad.h"
 #include "driving/CrossingClearance.h"
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"
 #include "driving/UIController.h"
-#include "driving/obstacles.h"
 #include "driving/reviveManager.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -62,8 +62,8 @@ void GameManager::loadTheBed() {
     // never starts inside it.
     constexpr float kClearance = 0.05f;
     float floor = 0.0f;
-    for (obstacles* load : course_->getComponentsInChildren<obstacles>()) {
-        if (!load->isLoadedObs) continue;
+    for (BedLoad* load : course_->getComponentsInChildren<BedLoad>()) {
+        if (!load->ridesOnTheBed()) continue;
         const auto* box = load->getComponent<engine::BoxCollider>();
         const float height = box ? box->size().y : 0.5f;
         engine::Transform& crate = load->transform();

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driving/LevelRun.h"
-#include "engine/Component.h"
+#include "driving/LevelRunOwner.h"
 
 class UIController;
 
@@ -18,7 +17,7 @@ inline constexpr const char* kStartRevivePoint = "Start revive point";
 // down there, whichever truck plays.
 inline constexpr const char* kLoadAnchor = "Load anchor";
 
-class GameManager : public engine::Behaviour<GameManager> {
+class GameManager : public engine::Behaviour<GameManager, LevelRunOwner> {
 public:
     std::vector<engine::Ref<engine::GameObject>> playerCars;
     std::vector<engine::Ref<engine::GameObject>> levels;
@@ -43,8 +42,8 @@ public:
         run_ = run;
         hasRun_ = true;
     }
-    LevelRun& run() { return run_; }
-    const LevelRun& run() const { return run_; }
+    LevelRun& run() override { return run_; }
+    const LevelRun& run() const override { return run_; }
     // The truck copy of this run, and the course copy of a hand-built level.
     engine::GameObject* playerTruck() const { return truck_.get(); }
     engine::GameObject* course() const { return course_.get(); }

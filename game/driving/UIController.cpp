@@ -5,9 +5,8 @@
 #include "AnalyticsService.h"
 #include "MobileControls.h"
 #include "NativeLayer.h"
-#include "driving/GameManager.h"
+#include "driving/LevelRunOwner.h"
 #include "flow/SceneLoading.h"
-#include "driving/reviveManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -54,8 +53,8 @@ std::span<const engine::NamedRoutine<UIController>> UIController::namedRoutines(
 LevelRun* UIController::run() const {
     // Held from the start: while the scene is being left the level controller is no longer found by
     // type, and a crossed finish must still be settled then.
-    if (!manager_) manager_ = gameObject().world().findObjectOfType<GameManager>();
-    return manager_ ? &manager_->run() : nullptr;
+    if (!runOwner_) runOwner_ = gameObject().world().findObjectOfType<LevelRunOwner>();
+    return runOwner_ ? &runOwner_->run() : nullptr;
 }
 
 bool UIController::ifDone() const {
@@ -136,6 +135,11 @@ void UIController::Revive() {
     // The run goes on from its next attempt: a later finish or a new crash ends it again.
     if (LevelRun* level = run()) level->revive();
     if (auto* revive = gameObject().world().findObjectOfType<reviveManager>()) revive->Revive();
+}
+
+void UIController::revived() {
+    if (controlsPanel) controlsPanel->setActive(true);
+    if (levelFail) levelFail->setActive(false);
 }
 
 void UIController::rewardopen() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driving/reviveManager.h"
 #include "engine/Component.h"
 #include "flow/SceneLoading.h"
 #include "engine/SceneManager.h"
@@ -20,10 +21,10 @@ class UiImage;
 namespace vehicle {
 class MobileControls;
 }
-class GameManager;
 class LevelRun;
+class LevelRunOwner;
 
-class UIController : public engine::Behaviour<UIController> {
+class UIController : public engine::Behaviour<UIController>, public ReviveWatcher {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
@@ -64,6 +65,8 @@ public:
     engine::Routine LevelComplete();
     engine::Routine LevelFail();
     void Revive();
+    // The revive gives the truck back: the controls show again and the fail panel goes.
+    void revived() override;
     void rewardopen();
     void rewardclose();
     void failopen();
@@ -99,7 +102,7 @@ private:
     static constexpr int kCoinTicks = 8;
     static constexpr double kCoinTickSeconds = 0.07;
     LevelRun* run() const;
-    mutable engine::Ref<GameManager> manager_;
+    mutable engine::Ref<LevelRunOwner> runOwner_;
     void ShowRewardedVideo() {}
     engine::Routine rewarddelay();
     engine::Routine faildelay();

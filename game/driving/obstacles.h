@@ -10,7 +10,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/Component.h"
+#include "driving/BedLoad.h"
 #include "engine/Material.h"
 #include "engine/Routine.h"
 
@@ -23,10 +23,11 @@ namespace vehicle {
 class VehicleController;
 }
 
-class obstacles : public engine::Behaviour<obstacles> {
+class obstacles : public engine::Behaviour<obstacles, BedLoad> {
 public:
     std::shared_ptr<engine::Material> materialCollision;
     bool isLoadedObs = false;
+    bool ridesOnTheBed() const override { return isLoadedObs; }
 
     // Whether a hazard has reported this attempt's crash: one value for all of them, the run's.
     bool oneTime() const;

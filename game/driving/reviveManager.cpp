@@ -1,7 +1,6 @@
 #include "driving/reviveManager.h"
 
 #include "VehicleController.h"
-#include "driving/UIController.h"
 #include "engine/GameObject.h"
 #include "engine/RigidBody.h"
 #include "engine/World.h"
@@ -16,10 +15,7 @@ void reviveManager::Revive() {
     engine::Transform& truck = car->transform();
     truck.setLocalPosition(revivePosition->transform().position());
     truck.setLocalRotation(revivePosition->transform().rotation());
-    if (auto* ui = gameObject().world().findObjectOfType<UIController>()) {
-        if (ui->controlsPanel) ui->controlsPanel->setActive(true);
-        if (ui->levelFail) ui->levelFail->setActive(false);
-    }
+    for (ReviveWatcher* screen : gameObject().world().findObjectsOfType<ReviveWatcher>()) screen->revived();
     if (auto* controller = car->getComponentInParent<vehicle::VehicleController>()) controller->setControlEnabled(true);
     held_ = car->getComponentInParent<engine::RigidBody>();
     if (held_) {

@@ -10,6 +10,16 @@ namespace engine {
 class RigidBody;
 }
 
+// A screen a revive takes back to driving (the in-level flow controller: its controls shown, its fail
+// panel hidden), told of every revive, so the revive needs to know none of the screens.
+class ReviveWatcher {
+public:
+    virtual void revived() = 0;
+
+protected:
+    ~ReviveWatcher() = default;
+};
+
 class reviveManager : public engine::Behaviour<reviveManager> {
 public:
     // The revive point (a checkpoint's first child) and the truck object that a revive moves.

@@ -1,9 +1,8 @@
 #include "frontend/LevelUnlocks.h"
 
 #include "engine/World.h"
-#include "frontend/MainMenuController.h"
 
 void LevelUnlocks::levelSelect() {
-    if (auto* menu = gameObject().world().findObjectOfType<MainMenuController>())
+    if (auto* menu = gameObject().world().findObjectOfType<LevelChooser>())
         menu->LevelSelect(levelNo + 1, &gameObject());
 }

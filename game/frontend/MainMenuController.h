@@ -18,6 +18,7 @@
 #include "flow/SceneLoading.h"
 #include "engine/SceneManager.h"
 #include "flow/MenuEntry.h"
+#include "frontend/LevelUnlocks.h"
 #include "profile/Coins.h"
 #include "services/IRewardedVideoListener.h"
 
@@ -28,7 +29,7 @@ class Toggle;
 class UiImage;
 }  // namespace engine::ui
 
-class MainMenuController : public engine::Behaviour<MainMenuController>,
+class MainMenuController : public engine::Behaviour<MainMenuController, LevelChooser>,
                            public IRewardedVideoListener,
                            public Coins::BalanceWatcher {
 public:
@@ -117,7 +118,7 @@ public:
 
     // ---- level select
     void checkLevels();
-    void LevelSelect(int no, engine::GameObject* button);
+    void LevelSelect(int no, engine::GameObject* button) override;
 
     // ---- popups, settings and links
     void rewardopen();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "DriverInput.h"
+#include "StandInDriver.h"
 #include "engine/Component.h"
 #include "engine/MathTypes.h"
 
@@ -19,20 +19,20 @@ struct GuidePoint {
     float speed;  // m/s to hold from this point to the next
 };
 
-class Autopilot : public engine::Behaviour<Autopilot> {
+class Autopilot : public engine::Behaviour<Autopilot>, public StandInDriver {
 public:
     void engage(std::vector<GuidePoint> path);
     // Joins the path where a truck at `position`, facing `forward`, stands on it (after a revive, the
     // stretch it was put back on, not the course's start) and drives on from there.
     void engageFrom(std::vector<GuidePoint> path, const engine::Vec3& position, const engine::Vec3& forward);
     void disengage() { engaged_ = false; }
-    bool engaged() const { return engaged_; }
+    bool engaged() const override { return engaged_; }
     // Within reach of the last point.
     bool arrived() const { return arrived_; }
     // The horizontal distance from the truck to the path at its current stretch, metres.
     float lateralError() const { return lateralError_; }
 
-    DriverInput drive(const VehicleController& truck);
+    DriverInput drive(const VehicleController& truck) override;
 
     // The fastest the way ahead may be taken now, in m/s (a large number when nothing holds the truck
     // back), given the speed the path asks for: the game's moving hazards, timed as a player times them.

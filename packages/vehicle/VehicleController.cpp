@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Autopilot.h"
+#include "StandInDriver.h"
 #include "engine/BulletAccess.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -123,8 +123,8 @@ void VehicleController::update() {
         wanted_ = {};
     else if (hasScripted_)
         wanted_ = scripted_;
-    else if (auto* autopilot = getComponent<Autopilot>(); autopilot && autopilot->engaged())
-        wanted_ = autopilot->drive(*this);
+    else if (auto* driver = getComponent<StandInDriver>(); driver && driver->engaged())
+        wanted_ = driver->drive(*this);
     else
         wanted_ = readPlayerInput();
     placeWheels();

@@ -37,7 +37,8 @@ public:
     bool controlEnabled() const { return controlEnabled_; }
     void setControlEnabled(bool enabled);
 
-    // While the switch is on, an engaged Autopilot on the same object drives; else the player does.
+    // While the switch is on, an engaged StandInDriver on the same object (the Autopilot) drives; else
+    // the player does.
     // A scripted input (tests) overrides both until cleared.
     void setScriptedInput(const DriverInput& input) { scripted_ = input, hasScripted_ = true; }
     void clearScriptedInput() { hasScripted_ = false; }

@@ -1,11 +1,14 @@
 #pragma once
 // A perspective camera looking along its object's +Z with +Y up. The renderer draws through the main
-// camera: the first enabled camera on an active object, in the order they were enabled.
+// camera of the world it draws: the first enabled camera on an active object of that world, in the
+// order they were enabled.
 
 #include "engine/Component.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
+
+class World;
 
 enum class CameraClear {
     Sky,    // the environment's sky gradient behind everything
@@ -26,11 +29,12 @@ public:
     // z <= 0 means the point is behind the camera.
     Vec3 worldToScreenPoint(const Vec3& world, int windowWidth, int windowHeight) const;
 
+    // The main camera of the running engine's world (null with no engine or no camera).
     static Camera* main();
+    static Camera* main(const World& world);
 
     Camera() = default;
     Camera(const Camera&) = default;
-    ~Camera() override;
     void onEnable() override;
     void onDisable() override;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The sun: light arriving along its object's +Z (turn the object to aim it), with a colour and an
 // intensity, and a shadow map fitted around the main camera's view out to `shadowDistance`. The
-// renderer uses the first enabled light on an active object.
+// renderer uses the first enabled light on an active object of the world it draws.
 
 #include "engine/Component.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
+
+class World;
 
 class DirectionalLight final : public Behaviour<DirectionalLight> {
 public:
@@ -23,11 +25,12 @@ public:
     // The way the light travels, in world space (unit length).
     Vec3 direction() const;
 
+    // The running engine's world's light (null with no engine or no light).
     static DirectionalLight* main();
+    static DirectionalLight* main(const World& world);
 
     DirectionalLight() = default;
     DirectionalLight(const DirectionalLight&) = default;
-    ~DirectionalLight() override;
     void onEnable() override;
     void onDisable() override;
 };

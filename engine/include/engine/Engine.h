@@ -1,7 +1,8 @@
 #pragma once
 // The engine: the clock, the world of scene objects, the routine scheduler, the scenes and the
 // preference store, and the systems (physics, audio, rendering, ...) plugged in by the application.
-// One engine runs at a time; `Engine::current()` is it, and the facades below reach it.
+// One engine runs at a time; `Engine::current()` is it (the newest of those alive), and the facades
+// below reach it.
 //
 // A frame: clock, pending starts, fixed steps (components' fixedUpdate, then each system's fixed step,
 // which delivers physics events), pending starts, systems' pre-update (input), update, routines
@@ -107,7 +108,7 @@ private:
     std::vector<AnalyticsRecord> analyticsEvents_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    Engine* previous_ = nullptr;
+    bool logOpen_ = false;
 };
 
 // Facades over the current engine, for game code.

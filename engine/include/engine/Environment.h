@@ -1,12 +1,14 @@
 #pragma once
 // The scene's sky, ambient light and fog. The renderer uses the first enabled Environment on an active
-// object, or these defaults when a scene has none: a bright blue sky, a soft sky-and-ground ambient,
-// and linear fog that fades into the sky's horizon colour.
+// object of the world it draws, or these defaults when that world has none: a bright blue sky, a soft
+// sky-and-ground ambient, and linear fog that fades into the sky's horizon colour.
 
 #include "engine/Component.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
+
+class World;
 
 enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
 
@@ -34,13 +36,13 @@ class Environment final : public Behaviour<Environment> {
 public:
     EnvironmentSettings settings;
 
-    // The active environment's settings, or the defaults.
+    // The active environment's settings in the running engine's world, or the defaults.
     static const EnvironmentSettings& current();
+    static const EnvironmentSettings& current(const World& world);
 
     Environment() = default;
     explicit Environment(const EnvironmentSettings& s) : settings(s) {}
     Environment(const Environment&) = default;
-    ~Environment() override;
     void onEnable() override;
     void onDisable() override;
 };

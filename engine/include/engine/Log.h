@@ -18,9 +18,11 @@ public:
     static void info(std::string_view line);
     static void error(std::string_view line);
 
-    // Appends to `file` from now on (and keeps stderr). Returns false if it cannot be opened.
+    // Appends to `file` from now on (and keeps stderr). Returns false if it cannot be opened. Files
+    // opened over one another (an engine made inside another) stack: closing one goes back to the
+    // newest still open, so an engine dropped inside another leaves the outer one's log written.
     static bool openFile(const std::filesystem::path& file);
-    static void closeFile();
+    static void closeFile(const std::filesystem::path& file);
     static void setEchoToStderr(bool echo);
 
     // Observers of every line (tests, the script runner's checks). Returns an id for removeListener.

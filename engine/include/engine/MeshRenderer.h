@@ -43,7 +43,7 @@ private:
     std::shared_ptr<Material> material_;
     bool ownMaterial_ = false;
     int registryIndex_ = -1;
-    friend class RenderRegistry;
+    friend class MeshRendererList;
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ struct ParticleSettings {
 
     // Emission.
     float rateOverTime = 10.0f;  // particles per second while emitting
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts{};
 
     // Shape, in the object's local frame.
     EmitterShape shape = EmitterShape::Cone;
@@ -89,8 +89,8 @@ struct ParticleSettings {
     Vec3 boxSize{1.0f};       // box edge lengths
 
     // Over a particle's life (0 at birth, 1 at death): multipliers of the start size and colour.
-    FloatCurve sizeOverLifetime;
-    ColourGradient colourOverLifetime;
+    FloatCurve sizeOverLifetime{};
+    ColourGradient colourOverLifetime{};
 
     // How the renderer draws it.
     ParticleBlend blend = ParticleBlend::Alpha;

@@ -4,8 +4,9 @@
 //
 // A renderer lives on a GL context made by the platform (the window of Application, or an
 // OffscreenGraphics); it needs that context current whenever it is called. Added to an engine as a
-// system, it draws in the frame's render phase. GPU copies of meshes and pictures are made the first
-// time they are drawn and kept until their data is gone.
+// system, it draws that engine's scene in the frame's render phase; added to none, it draws the scene
+// of the engine running when it is asked for a frame. GPU copies of meshes and pictures are made the
+// first time they are drawn and kept until their data is gone.
 
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ private:
     struct Passes;
     explicit Renderer(GlDialect dialect);
     bool init(std::string& error);
+    World* sceneWorld() const;
     void prepareFrame();
     void describeFrame(PictureRecord& record) const;
     void drawPrepared();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +84,20 @@ public:
 
     size_t objectCount() const { return objects_.size(); }
 
+    // State an engine module keeps for this world alone (the renderer's lists of what it draws), so
+    // two worlds alive at once, nested or side by side, never see each other's. Made on first use;
+    // it outlives every object of the world, whose components may still leave it as they go.
+    template <class State> State& moduleState() {
+        std::shared_ptr<void>& slot = moduleStates_[std::type_index(typeid(State))];
+        if (!slot) slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
+    // Null until the module first made it.
+    template <class State> const State* findModuleState() const {
+        auto it = moduleStates_.find(std::type_index(typeid(State)));
+        return it == moduleStates_.end() ? nullptr : static_cast<const State*>(it->second.get());
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -103,6 +118,8 @@ private:
     GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& copies);
 
     RoutineScheduler& routines_;
+    // Before the objects, so it is destroyed after them.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> moduleStates_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nulled when destroyed, compacted at flush
     std::vector<ObjectId> pendingStarts_;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "render/RenderRegistry.h"
 
@@ -29,10 +30,14 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world, int windowWidth, int windowHe
     return {x, y, -view.z};
 }
 
-Camera* Camera::main() { return EnabledList<Camera>::first(); }
+Camera* Camera::main() { return Engine::running() ? main(Engine::current().world()) : nullptr; }
 
-Camera::~Camera() { EnabledList<Camera>::remove(this); }
-void Camera::onEnable() { EnabledList<Camera>::add(this); }
-void Camera::onDisable() { EnabledList<Camera>::remove(this); }
+Camera* Camera::main(const World& world) {
+    const RenderLists* lists = findRenderLists(world);
+    return lists ? lists->cameras.first() : nullptr;
+}
+
+void Camera::onEnable() { renderListsOf(gameObject().world()).cameras.add(this); }
+void Camera::onDisable() { renderListsOf(gameObject().world()).cameras.remove(this); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "render/RenderRegistry.h"
 
@@ -9,10 +10,16 @@ namespace engine {
 
 Vec3 DirectionalLight::direction() const { return glm::normalize(transform().forward()); }
 
-DirectionalLight* DirectionalLight::main() { return EnabledList<DirectionalLight>::first(); }
+DirectionalLight* DirectionalLight::main() {
+    return Engine::running() ? main(Engine::current().world()) : nullptr;
+}
 
-DirectionalLight::~DirectionalLight() { EnabledList<DirectionalLight>::remove(this); }
-void DirectionalLight::onEnable() { EnabledList<DirectionalLight>::add(this); }
-void DirectionalLight::onDisable() { EnabledList<DirectionalLight>::remove(this); }
+DirectionalLight* DirectionalLight::main(const World& world) {
+    const RenderLists* lists = findRenderLists(world);
+    return lists ? lists->lights.first() : nullptr;
+}
+
+void DirectionalLight::onEnable() { renderListsOf(gameObject().world()).lights.add(this); }
+void DirectionalLight::onDisable() { renderListsOf(gameObject().world()).lights.remove(this); }
 
 }  // namespace engine

@@ -1,17 +1,25 @@
 #include "engine/Environment.h"
 
+#include "engine/Engine.h"
 #include "render/RenderRegistry.h"
 
 namespace engine {
 
-const EnvironmentSettings& Environment::current() {
-    static const EnvironmentSettings defaults;
-    const Environment* active = EnabledList<Environment>::first();
-    return active ? active->settings : defaults;
+namespace {
+const EnvironmentSettings kDefaults;
 }
 
-Environment::~Environment() { EnabledList<Environment>::remove(this); }
-void Environment::onEnable() { EnabledList<Environment>::add(this); }
-void Environment::onDisable() { EnabledList<Environment>::remove(this); }
+const EnvironmentSettings& Environment::current() {
+    return Engine::running() ? current(Engine::current().world()) : kDefaults;
+}
+
+const EnvironmentSettings& Environment::current(const World& world) {
+    const RenderLists* lists = findRenderLists(world);
+    const Environment* active = lists ? lists->environments.first() : nullptr;
+    return active ? active->settings : kDefaults;
+}
+
+void Environment::onEnable() { renderListsOf(gameObject().world()).environments.add(this); }
+void Environment::onDisable() { renderListsOf(gameObject().world()).environments.remove(this); }
 
 }  // namespace engine

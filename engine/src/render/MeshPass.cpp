@@ -13,7 +13,6 @@
 #include "render/GpuResources.h"
 #include "render/MeshShaders.h"
 #include "render/PictureRecord.h"
-#include "render/RenderRegistry.h"
 #include "render/ShadowMap.h"
 
 namespace engine {
@@ -70,7 +69,8 @@ void MeshPass::makeBatches(const std::vector<uint32_t>& order, std::vector<Batch
     }
 }
 
-void MeshPass::collect(GpuResources& resources, const FrameView& view, const ShadowMap* shadows) {
+void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, GpuResources& resources, const FrameView& view,
+                       const ShadowMap* shadows) {
     items_.clear();
     opaque_.clear();
     transparent_.clear();
@@ -78,7 +78,7 @@ void MeshPass::collect(GpuResources& resources, const FrameView& view, const Sha
     instances_.clear();
     drawn_ = culled_ = casters_ = drawCalls_ = 0;
     sampler_ = resources.repeatSampler();
-    for (MeshRenderer* renderer : RenderRegistry::meshRenderers()) {
+    for (MeshRenderer* renderer : renderers) {
         const auto& mesh = renderer->mesh();
         const auto& material = renderer->sharedMaterial();
         if (!mesh || mesh->indices.empty() || !material) continue;

@@ -19,6 +19,7 @@
 namespace engine {
 
 class GpuResources;
+class MeshRenderer;
 class PictureRecord;
 struct Image;
 struct Material;
@@ -33,8 +34,10 @@ public:
 
     bool init(GlDialect dialect, std::string& error);
 
-    // Gathers this frame's meshes; with `shadows`, also the casters that reach its fitted box.
-    void collect(GpuResources& resources, const FrameView& view, const ShadowMap* shadows);
+    // Gathers this frame's meshes from `renderers`; with `shadows`, also the casters that reach its
+    // fitted box.
+    void collect(const std::vector<MeshRenderer*>& renderers, GpuResources& resources, const FrameView& view,
+                 const ShadowMap* shadows);
     // What the gathered draws show: their meshes, materials, poses and order.
     void describe(PictureRecord& record) const;
     // Sends the gathered poses to the GPU, before the draws of the frame.

@@ -1,22 +1,24 @@
 #include "engine/MeshRenderer.h"
 
+#include <cassert>
+
 #include "render/RenderRegistry.h"
 
 namespace engine {
 
-void RenderRegistry::add(MeshRenderer& renderer) {
+void MeshRendererList::add(MeshRenderer& renderer) {
     if (renderer.registryIndex_ >= 0) return;
-    renderer.registryIndex_ = static_cast<int>(meshRenderers_.size());
-    meshRenderers_.push_back(&renderer);
+    renderer.registryIndex_ = static_cast<int>(items_.size());
+    items_.push_back(&renderer);
 }
 
-void RenderRegistry::remove(MeshRenderer& renderer) {
+void MeshRendererList::remove(MeshRenderer& renderer) {
     const int index = renderer.registryIndex_;
     if (index < 0) return;
-    MeshRenderer* last = meshRenderers_.back();
-    meshRenderers_[static_cast<size_t>(index)] = last;
+    MeshRenderer* last = items_.back();
+    items_[static_cast<size_t>(index)] = last;
     last->registryIndex_ = index;
-    meshRenderers_.pop_back();
+    items_.pop_back();
     renderer.registryIndex_ = -1;
 }
 
@@ -36,7 +38,9 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       material_(other.ownMaterial_ ? std::make_shared<Material>(*other.material_) : other.material_),
       ownMaterial_(other.ownMaterial_) {}
 
-MeshRenderer::~MeshRenderer() { RenderRegistry::remove(*this); }
+MeshRenderer::~MeshRenderer() {
+    assert(registryIndex_ < 0 && "a mesh renderer was freed while its world still listed it");
+}
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : std::make_shared<Material>();
@@ -51,7 +55,7 @@ Material& MeshRenderer::material() {
     return *material_;
 }
 
-void MeshRenderer::onEnable() { RenderRegistry::add(*this); }
-void MeshRenderer::onDisable() { RenderRegistry::remove(*this); }
+void MeshRenderer::onEnable() { renderListsOf(gameObject().world()).meshRenderers.add(*this); }
+void MeshRenderer::onDisable() { renderListsOf(gameObject().world()).meshRenderers.remove(*this); }
 
 }  // namespace engine

@@ -1,42 +1,57 @@
 #pragma once
 // The components the renderer draws, listed while they are enabled on an active object, so a frame
 // walks short lists instead of searching the scene. Components join in onEnable and leave in onDisable
-// (and, as a safeguard, in their destructor); templates never join, as they get no callbacks.
+// (the world delivers onDisable to every component it destroys, so none is freed while listed);
+// templates never join, as they get no callbacks. The lists belong to the component's world, so the
+// renderer of one engine never draws another engine's scene.
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/World.h"
+
 namespace engine {
 
+class Camera;
+class DirectionalLight;
+class Environment;
 class MeshRenderer;
 
 // Cameras, lights, environments: few, kept in the order they were enabled (the first one wins).
 template <class T>
 class EnabledList {
 public:
-    static const std::vector<T*>& all() { return list(); }
-    static T* first() { return list().empty() ? nullptr : list().front(); }
-    static void add(T* item) {
-        if (std::find(list().begin(), list().end(), item) == list().end()) list().push_back(item);
+    const std::vector<T*>& all() const { return items_; }
+    T* first() const { return items_.empty() ? nullptr : items_.front(); }
+    void add(T* item) {
+        if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
     }
-    static void remove(T* item) { std::erase(list(), item); }
+    void remove(T* item) { std::erase(items_, item); }
 
 private:
-    static std::vector<T*>& list() {
-        static std::vector<T*> items;
-        return items;
-    }
+    std::vector<T*> items_;
 };
 
 // Mesh renderers: many, unordered, each knowing its slot so leaving costs O(1).
-class RenderRegistry {
+class MeshRendererList {
 public:
-    static const std::vector<MeshRenderer*>& meshRenderers() { return meshRenderers_; }
-    static void add(MeshRenderer& renderer);
-    static void remove(MeshRenderer& renderer);
+    const std::vector<MeshRenderer*>& all() const { return items_; }
+    void add(MeshRenderer& renderer);
+    void remove(MeshRenderer& renderer);
 
 private:
-    static inline std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<MeshRenderer*> items_;
 };
+
+struct RenderLists {
+    EnabledList<Camera> cameras;
+    EnabledList<DirectionalLight> lights;
+    EnabledList<Environment> environments;
+    MeshRendererList meshRenderers;
+};
+
+inline RenderLists& renderListsOf(World& world) { return world.moduleState<RenderLists>(); }
+// Null for a world where nothing drawable was ever enabled.
+inline const RenderLists* findRenderLists(const World& world) { return world.findModuleState<RenderLists>(); }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"
 #include "render/PictureRecord.h"
+#include "render/RenderRegistry.h"
 #include "render/ScaledTarget.h"
 #include "render/ShadowMap.h"
 #include "render/SkyPass.h"
@@ -158,13 +159,19 @@ void Renderer::drawFrame() {
     drawPrepared();
 }
 
+World* Renderer::sceneWorld() const {
+    if (Engine* engine = attachedEngine()) return &engine->world();
+    return Engine::running() ? &Engine::current().world() : nullptr;
+}
+
 void Renderer::prepareFrame() {
     Passes& p = *passes_;
-    const Camera* camera = Camera::main();
-    const DirectionalLight* light = DirectionalLight::main();
+    World* world = sceneWorld();
+    const Camera* camera = world ? Camera::main(*world) : nullptr;
+    const DirectionalLight* light = world ? DirectionalLight::main(*world) : nullptr;
     const float aspect = static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_);
     p.lighting = FrameLighting{};
-    p.lighting.environment = &Environment::current();
+    p.lighting.environment = world ? &Environment::current(*world) : &Environment::current();
     p.shadows = false;
 
     // The UI's list comes first: a splash or loading screen that hides the whole window leaves
@@ -193,8 +200,9 @@ void Renderer::prepareFrame() {
         }
         p.clear = camera->clear;
         p.background = camera->backgroundColor;
-        p.meshes.collect(p.resources, p.view, p.shadows ? &p.shadowMap : nullptr);
-        p.particles.collect(Engine::running() ? &Engine::current().world() : nullptr, p.view);
+        p.meshes.collect(renderListsOf(*world).meshRenderers.all(), p.resources, p.view,
+                         p.shadows ? &p.shadowMap : nullptr);
+        p.particles.collect(world, p.view);
     }
 }
 
