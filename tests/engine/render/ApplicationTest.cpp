@@ -44,14 +44,16 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        // A display server that has only just started (xvfb-run on a loaded machine) may refuse the
-        // first connection; a few tries tell that apart from having none.
-        bool opened = false;
-        for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
-            opened = app.open(engine::WindowConfig{}, why);
-            if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ASSERT_TRUE(open(why)) << why << " (run me under xvfb-run)";
+    }
+    // A display server on a loaded machine (xvfb-run just started, other tests' servers beside it)
+    // may refuse a connection; a few tries tell that apart from having none.
+    bool open(std::string& why) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (app.open(engine::WindowConfig{}, why)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
         }
-        ASSERT_TRUE(opened) << why << " (run me under xvfb-run)";
+        return false;
     }
     engine::Application app;
 };
@@ -112,7 +114,7 @@ TEST_F(ApplicationTest, TracesTheStartOnce) {
     const std::vector<engine::startup::Step> first = engine::startup::steps();
     app.close();
     std::string why;
-    ASSERT_TRUE(app.open(engine::WindowConfig{}, why)) << why;
+    ASSERT_TRUE(open(why)) << why;
     engine.addSystem(*app.renderer());
     app.frame(engine);
     app.frame(engine);
