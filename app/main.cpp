@@ -36,6 +36,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
+#include "profile/GraphicsSettings.h"
 #include "profile/PrefKeys.h"
 
 namespace {
@@ -146,6 +147,7 @@ int runGame(const Options& options) {
     // The script's set-pref lines at its top set up the saved state the first scene reads.
     const bool scripted = demo || !options.script.empty();
     if (scripted) script.applyPrelude(engine);
+    frames.setResolutionScale(GraphicsSettings::resolutionScale(engine.prefs()));
     engine.scenes().loadNow(*start);
     const engine::ScriptRunner* steps = scripted ? &script : nullptr;
     DemoNarrator narrator(engine);

@@ -14,6 +14,7 @@
 #include "Scenes.h"
 #include "driving/Track.h"
 #include "driving/obstacles.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -52,6 +53,10 @@ int multiply(engine::World& world, Content content, int factor) {
             engine::GameObject* parent = original->parent();
             engine::GameObject& copy = parent ? world.instantiate(*original, *parent) : world.instantiate(*original);
             copy.transform().setPosition(original->transform().position() + engine::Vec3(70.0f * static_cast<float>(k), 0, 0));
+            // A copy's animator woke with the original's place as its rest pose and would pull the
+            // copy back onto the original every frame: every copy of a moving hazard would then turn
+            // inside the first, and the physics would pay for each pair of them touching.
+            for (engine::Animator* animator : copy.getComponentsInChildren<engine::Animator>()) animator->captureRestPose();
             if (auto* system = copy.getComponent<engine::ParticleSystem>()) system->play();
         }
     return static_cast<int>(originals.size()) * factor;

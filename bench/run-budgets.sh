@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game in release and prints every budget of the game beside what it measures, PASS or
 # FAIL (bench/budgets/game_budgets.cpp); exits 1 when a budget fails. Without a display the windowed
-# rows run under Xvfb. Extra arguments go to the benchmark (--every-level draws levels 1 to 100 too).
-#   bash bench/run-budgets.sh [--every-level]
+# rows run under Xvfb. Extra arguments go to the benchmark (--every-level draws levels 1 to 100 too;
+# --start-only times only the start, with the trace of its steps; --drawn-only only the frames drawn;
+# --resolution-scale PERCENT draws at that setting).
+#   bash bench/run-budgets.sh [--every-level] [--window-only | --start-only | --drawn-only] [--resolution-scale P]
 # BUILD_DIR picks another build folder than build/release.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -45,6 +45,7 @@ GameRig::GameRig(RigOptions options)
         graphics_ = std::make_unique<engine::OffscreenGraphics>(1280, 720);
         if (graphics_->open(drawError_)) {
             graphics_->setUiLayer(&ui_);
+            graphics_->setResolutionScale(options.resolutionScale);
             renderer_ = graphics_->renderer();
             engine_.addSystem(*renderer_);
         }

@@ -34,6 +34,8 @@ private:
 
 struct RigOptions {
     bool drawn = false;
+    // The share of the width and height the scene is drawn at, when drawn (the game's setting).
+    float resolutionScale = 1.0f;
     // Null: the fixed step of 1/60 s; else the engine's clock (the monotonic one when windowed).
     std::unique_ptr<engine::ClockSource> clock = std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0);
 };

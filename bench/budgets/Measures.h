@@ -3,6 +3,7 @@
 // process's CPU time, its age and its peak resident memory.
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace budgets {
@@ -26,9 +27,29 @@ private:
 double secondsSince(std::chrono::steady_clock::time_point start);
 // CPU time of the whole process (every thread, user and system), in seconds.
 double processCpuSeconds();
-// Seconds since the kernel started this process (10 ms resolution).
+// The instant this program was executed: to the microsecond once `timeFromExec` has run, else from the
+// kernel's start time of the process (10 ms resolution).
+std::chrono::steady_clock::time_point execInstant();
+// Executes this program again with the instant of that exec noted in its environment, so that the
+// start-up is timed from a known exec; returns when it has been done already (or cannot be).
+void timeFromExec(char** argv);
+// Seconds since this program was executed.
 double processAgeSeconds();
 // The most resident memory this process has held, in megabytes.
 double peakResidentMegabytes();
+
+// What the process holds resident now, in megabytes, by what its pages are: each shared library's
+// code and data (by file name), the heap and anonymous mappings, the stacks, shared memory.
+struct ResidentArea {
+    std::string name;
+    double megabytes = 0.0;
+};
+std::vector<ResidentArea> residentByMapping();
+// The heap's bytes handed out and those it holds free, in megabytes (part of "heap and anonymous").
+struct HeapUse {
+    double inUse = 0.0;
+    double heldFree = 0.0;
+};
+HeapUse heapUse();
 
 }  // namespace budgets

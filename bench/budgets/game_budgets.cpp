@@ -3,14 +3,20 @@
 //   game_budgets                 the whole report (needs a display for the windowed rows: xvfb-run)
 //   game_budgets --every-level   also draws every level from 1 to 100 and reports the slowest
 //   game_budgets --window-only   only the windowed rows (start, the menu at rest, memory)
+//   game_budgets --start-only    only the start: its figures and the trace of its steps
+//   game_budgets --drawn-only    only the frames drawn (with --every-level, every level's too)
+//   game_budgets --resolution-scale PERCENT   draws the scenes at that setting (50 to 100; default 100)
 // bench/run-budgets.sh builds it in release and runs it.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "GameRig.h"
 #include "Measures.h"
+#include "MemoryAreas.h"
 #include "Report.h"
 #include "Scenes.h"
 #include "audio/Clips.h"
@@ -18,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Renderer.h"
+#include "engine/StartupTrace.h"
 #include "profile/PrefKeys.h"
 
 namespace {
@@ -29,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kMs = 1e3;
+// How long the main menu takes to come to rest once it is shown.
+constexpr double kSettleSeconds = 7.0;
 
 struct Level {
     int number;
@@ -74,7 +83,7 @@ void logicAndPhysics(Report& report) {
     }
 }
 
-void drawnFrames(Report& report) {
+void drawnFrames(Report& report, float scale) {
     const auto measure = [&](GameRig& rig, const std::string& scene, const std::string& script) {
         if (!rig.renderer()) {
             report.notMeasured(scene, "frames per second drawn at 1280x720", rig.drawError());
@@ -85,20 +94,20 @@ void drawnFrames(Report& report) {
         report.info(scene, "drawn frame, 99th percentile", frames.percentile(0.99) * kMs, "ms");
     };
     {
-        GameRig rig({.drawn = true});
+        GameRig rig({.drawn = true, .resolutionScale = scale});
         rig.openMenu();
         measure(rig, "menu", "wait 5\n");
     }
     for (const Level& level : kLevels) {
-        GameRig rig({.drawn = true});
+        GameRig rig({.drawn = true, .resolutionScale = scale});
         rig.openLevel(level.number);
         measure(rig, level.name, kDriveScript);
     }
 }
 
 // Every level driven by the autopilot, every fourth frame drawn: the slowest level's drawn frames.
-void everyLevelDrawn(Report& report) {
-    GameRig rig({.drawn = true});
+void everyLevelDrawn(Report& report, float scale) {
+    GameRig rig({.drawn = true, .resolutionScale = scale});
     if (!rig.renderer()) return report.notMeasured("levels 1-100", "frames per second drawn", rig.drawError());
     double slowest = 1e9;
     int slowestLevel = 0;
@@ -150,9 +159,43 @@ void preferenceWrite(Report& report) {
     report.info("store", "durable preference write, 99th percentile", writes.percentile(0.99) * kMs, "ms");
 }
 
+// What the process holds with the level running, by area: the GL driver's libraries (llvmpipe's LLVM
+// and the driver itself) and the picture shared with the X server, the other libraries, the heap and
+// within it what the game holds (sounds, meshes, physics).
+void printMemoryAreas(Report& report, const engine::World& world) {
+    const std::string where = "menu + level 45";
+    double driver = 0.0, libraries = 0.0;
+    for (const budgets::ResidentArea& area : budgets::residentByMapping()) {
+        const bool isDriver = area.name.rfind("libLLVM", 0) == 0 || area.name.rfind("swrast_dri", 0) == 0 ||
+                              area.name.rfind("libGL", 0) == 0 || area.name.rfind("libglapi", 0) == 0 ||
+                              area.name.rfind("SYSV", 0) == 0;
+        if (area.name == "heap and anonymous" || area.name == "stacks")
+            report.info(where, "resident now: " + area.name, area.megabytes, "MB");
+        else if (isDriver && area.megabytes >= 1.0)
+            report.info(where, "resident now: GL driver, " + area.name, area.megabytes, "MB");
+        if (isDriver) driver += area.megabytes;
+        else if (area.name != "heap and anonymous" && area.name != "stacks") libraries += area.megabytes;
+    }
+    report.info(where, "resident now: GL driver's files and X picture, in all", driver, "MB");
+    report.info(where, "resident now: every other library and the program", libraries, "MB");
+    const budgets::HeapUse heap = budgets::heapUse();
+    report.info(where, "heap: handed out", heap.inUse, "MB");
+    report.info(where, "heap: held free", heap.heldFree, "MB");
+    report.info(where, "heap: the sounds, made ahead", budgets::audioClipMegabytes(), "MB");
+    report.info(where, "heap: the scene's meshes (CPU copies)", budgets::meshMegabytes(world), "MB");
+    report.info(where, "heap: physics (Bullet)", budgets::physicsMegabytes(), "MB");
+}
+
+// Each step of the start as it finished, from the exec.
+void printStartupTrace(Report& report) {
+    const Clock::time_point exec = budgets::execInstant();
+    for (const engine::startup::Step& step : engine::startup::steps())
+        report.info("start", step.what, std::chrono::duration<double>(step.finished - exec).count() * kMs, "ms");
+}
+
 // The game as a player starts it: the window, the menu's first frame, the menu at rest, then a level.
 // Runs first, so that the process's age is the time since the game was started.
-void windowed(Report& report) {
+void windowed(Report& report, bool startOnly, float scale) {
     content::audio::startMakingClips();
     engine::Application window;
     std::string why;
@@ -161,7 +204,6 @@ void windowed(Report& report) {
             report.notMeasured("window", what, why);
         return;
     }
-    report.info("menu", "start: the window open", budgets::processAgeSeconds() * kMs, "ms");
     budgets::ScratchFolder data;
     engine::AudioSystem audio;
     engine::EngineConfig config;
@@ -174,19 +216,42 @@ void windowed(Report& report) {
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
     window.setUiLayer(&ui);
+    window.setResolutionScale(scale);
     engine.addSystem(*window.renderer());
     // The consent question answered, as for a returning player: the splash and then the menu rest on
     // screen, not the question.
     engine.prefs().setInt(PrefKeys::ShowConsent, 1);
+    const auto closeDown = [&] {
+        engine.shutdown();
+        engine.removeSystem(*window.renderer());
+        window.setUiLayer(nullptr);
+    };
     engine.scenes().loadNow(*engine.scenes().indexOf(content::MenuScene));
-    report.info("menu", "start: the menu built", budgets::processAgeSeconds() * kMs, "ms");
+    engine::startup::mark("menu scene built");
     window.frame(engine);
-    report.atMost("menu", "start to the first menu frame (windowed)", budgets::processAgeSeconds() * kMs, 300, "ms");
+    report.atMost("menu", "start to the first menu frame (windowed)", budgets::processAgeSeconds() * kMs, 100, "ms");
 
-    // At rest, nobody touching anything: first on the splash, then on the main menu behind it.
+    // The splash tapped away as soon as it is up (the touch and its release take a frame each): the
+    // main menu's first frame behind it.
+    engine::ScriptRunner script;
+    budgets::addGameScriptCommands(script, window);
+    std::string error;
+    engine::ScriptContext context(engine, [&] { window.frame(engine); });
+    if (!script.loadText("bench", "tap closeSplashScreen\n", error) || script.run(context) != 0) {
+        report.notMeasured("menu", "start to the main menu shown (windowed)", "the splash did not close " + error);
+    } else {
+        if (!window.renderer()->drewLastFrame()) window.frame(engine);
+        engine::startup::mark("main menu shown");
+        report.atMost("menu", "start to the main menu shown (windowed)", budgets::processAgeSeconds() * kMs, 150, "ms");
+    }
+    printStartupTrace(report);
+    if (startOnly) return closeDown();
+
+    // At rest on the main menu, nobody touching anything.
     content::audio::gameClips();
     const auto atRest = [&](const std::string& where) {
-        for (const auto settle = Clock::now(); budgets::secondsSince(settle) < 2.0;) window.frame(engine);
+        // What the main menu plays as it comes in is over first.
+        for (const auto settle = Clock::now(); budgets::secondsSince(settle) < kSettleSeconds;) window.frame(engine);
         const double cpuBefore = budgets::processCpuSeconds();
         const auto start = Clock::now();
         uint64_t frames = 0;
@@ -195,44 +260,42 @@ void windowed(Report& report) {
         report.atMost(where, "at rest (windowed), share of one core", (budgets::processCpuSeconds() - cpuBefore) / wall, 0.25, "cores");
         report.info(where, "at rest (windowed), frames per second", static_cast<double>(frames) / wall, "fps");
     };
-    atRest("menu, splash");
-    engine::ScriptRunner script;
-    budgets::addGameScriptCommands(script, window);
-    std::string error;
-    engine::ScriptContext context(engine, [&] { window.frame(engine); });
-    if (!script.loadText("bench", "tap closeSplashScreen\n", error) || script.run(context) != 0)
-        report.notMeasured("menu", "at rest (windowed), share of one core", "the splash did not close " + error);
-    else
-        atRest("menu");
+    atRest("menu");
 
     // A level played in the window, for the memory the game holds at its fullest.
     engine.prefs().setInt(PrefKeys::LevelNo, 45);
     engine.prefs().setInt(PrefKeys::Tutorial, 1);
     engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
     for (const auto drive = Clock::now(); budgets::secondsSince(drive) < 3.0;) window.frame(engine);
-    report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 150, "MB");
-
-    engine.shutdown();
-    engine.removeSystem(*window.renderer());
-    window.setUiLayer(nullptr);
+    report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 80, "MB");
+    printMemoryAreas(report, engine.world());
+    closeDown();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool everyLevel = false, windowOnly = false;
+    budgets::timeFromExec(argv);
+    engine::startup::mark("main entered");
+    budgets::countPhysicsAllocations();
+    bool everyLevel = false, windowOnly = false, startOnly = false, drawnOnly = false;
+    double scale = 1.0;
     for (int i = 1; i < argc; ++i) {
         everyLevel = everyLevel || std::strcmp(argv[i], "--every-level") == 0;
         windowOnly = windowOnly || std::strcmp(argv[i], "--window-only") == 0;
+        startOnly = startOnly || std::strcmp(argv[i], "--start-only") == 0;
+        drawnOnly = drawnOnly || std::strcmp(argv[i], "--drawn-only") == 0;
+        if (std::strcmp(argv[i], "--resolution-scale") == 0 && i + 1 < argc) scale = std::clamp(std::atof(argv[++i]) / 100.0, 0.5, 1.0);
     }
     Report report;
-    windowed(report);
-    if (!windowOnly) {
-        logicAndPhysics(report);
-        activation(report);
-        drawnFrames(report);
-        if (everyLevel) everyLevelDrawn(report);
-        preferenceWrite(report);
+    const auto drawnAt = static_cast<float>(scale);
+    if (scale < 1.0) report.info("every scene", "drawn at a resolution scale of", scale * 100.0, "%");
+    if (!drawnOnly) windowed(report, startOnly, drawnAt);
+    if (!windowOnly && !startOnly) {
+        if (!drawnOnly) logicAndPhysics(report), activation(report);
+        drawnFrames(report, drawnAt);
+        if (everyLevel) everyLevelDrawn(report, drawnAt);
+        if (!drawnOnly) preferenceWrite(report);
     }
     report.info("whole run", "peak resident memory of this benchmark", budgets::peakResidentMegabytes(), "MB");
     report.print();

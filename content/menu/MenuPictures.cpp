@@ -117,6 +117,10 @@ const Picture& lockPicture() {
     return picture;
 }
 
+// A badge's coin stacks are boxes of half height 0.12 centred 0.59 to 0.62 down the picture.
+constexpr float kStacksMiddle = 0.605f;
+constexpr float kStacksReach = 0.16f;
+
 Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
     // Painted once per look for the whole run: the menu asks for them on every load, and painting
     // them all again cost each menu start about twenty milliseconds.
@@ -127,6 +131,9 @@ Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
         Vec4 shade(colour, 1.0f);
         shade = mix(shade, {0.0f, 0.0f, 0.0f, 1.0f}, p.y * 0.3f);
         const int count = std::clamp(stacks, 0, 7);
+        // The stacks stand in one band across the middle; the rows above and below it (most of the
+        // badge) need not test them.
+        if (std::abs(p.y - kStacksMiddle) > kStacksReach) return Shade{badge, shade};
         for (int i = 0; i < count; ++i) {
             const float x = 0.5f + (static_cast<float>(i) - (count - 1) / 2.0f) * 0.1f;
             if (box(p, {x, 0.62f - 0.03f * (i % 2)}, {0.035f, 0.12f}, 0.02f) < 0.0f) shade = {1.0f, 0.82f, 0.2f, 1.0f};

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/StartupTrace.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ Engine::Engine(EngineConfig config)
             Log::info("cannot write the log file in " + dataDir_.string() + "; logging to stderr only");
         prefs_ = std::make_unique<PreferenceStore>(dataDir_ / "prefs.sqlite");
     }
+    startup::mark("preference store open");
     scenes_.setSceneUnloadingListener([this] {
         for (EngineSystem* s : systems_) s->sceneUnloading();
     });

@@ -70,6 +70,7 @@ public:
 
     bool capture(Image& out, std::string& error) override;
     void setUiLayer(UiLayer* layer) override;
+    void setResolutionScale(float scale) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -81,6 +82,7 @@ private:
 
     std::unique_ptr<GraphicsStack> stack_;
     UiLayer* uiLayer_ = nullptr;
+    float resolutionScale_ = 1.0f;
     bool vsync_ = false;
     bool inputDevicesOpen_ = false;
     double period_ = 1.0 / 60.0;

@@ -32,11 +32,13 @@ public:
 
     bool capture(Image& out, std::string& error) override;
     void setUiLayer(UiLayer* layer) override;
+    void setResolutionScale(float scale) override;
 
 private:
     int width_, height_;
     std::vector<GlDialect> dialects_;
     UiLayer* uiLayer_ = nullptr;
+    float resolutionScale_ = 1.0f;
     std::unique_ptr<GraphicsStack> stack_;
 };
 

@@ -49,6 +49,12 @@ public:
     void setSize(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
+    // The share of the framebuffer's width and height the scene (sky, meshes, particles) is drawn at,
+    // kMinResolutionScale to 1, then stretched over it; the UI is drawn at the full size, so its text
+    // stays sharp. Fewer pixels to shade on a weak device for a softer picture. 1 by default.
+    static constexpr float kMinResolutionScale = 0.5f;
+    void setResolutionScale(float scale);
+    float resolutionScale() const { return resolutionScale_; }
 
     // Off while the window is minimised: the render phase then draws nothing.
     void setDrawing(bool drawing);
@@ -94,6 +100,7 @@ private:
     bool skipUnchanged_ = false;
     bool checkErrors_ = true;
     bool drewLastFrame_ = false;
+    float resolutionScale_ = 1.0f;
     RenderStats stats_;
 };
 

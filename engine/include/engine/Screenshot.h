@@ -21,6 +21,9 @@ public:
     virtual bool capture(Image& out, std::string& error) = 0;
     // The UI drawn over the scene; null for none.
     virtual void setUiLayer(UiLayer* layer) = 0;
+    // The share of the width and height the scene is drawn at (Renderer::setResolutionScale), kept for
+    // a renderer made later.
+    virtual void setResolutionScale(float scale) = 0;
 };
 
 // Writes RGBA as PNG, making the file's folder if it is missing.

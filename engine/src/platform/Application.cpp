@@ -9,6 +9,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/StartupTrace.h"
 #include "input/SdlInput.h"
 #include "platform/GraphicsStack.h"
 
@@ -65,6 +66,7 @@ bool Application::open(const WindowConfig& config, std::string& error) {
         return false;
     }
     stack_->renderer().setUiLayer(uiLayer_);
+    stack_->renderer().setResolutionScale(resolutionScale_);
     // The window keeps its picture between swaps: a frame that would show the same is not drawn.
     stack_->renderer().setSkipUnchanged(true);
     // A refused swap interval is not an error: frames are then paced by sleeping.
@@ -72,6 +74,7 @@ bool Application::open(const WindowConfig& config, std::string& error) {
     period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
     openSdlInputDevices();
     inputDevicesOpen_ = true;
+    startup::mark("input devices open");
     Log::info("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
     return true;
 }
@@ -107,9 +110,11 @@ void Application::frame(Engine& engine) {
     engine.runFrame();
     double swapSeconds = 0.0;
     if (renderer.drewLastFrame()) {
+        startup::mark("first frame drawn, before its swap");
         const Clock::time_point before = Clock::now();
         window.swap();
         swapSeconds = std::chrono::duration<double>(Clock::now() - before).count();
+        startup::mark("first frame swapped");
     }
     pace(shown, swapSeconds);
 }
@@ -154,6 +159,11 @@ bool Application::capture(Image& out, std::string& error) { return stack_->captu
 void Application::setUiLayer(UiLayer* layer) {
     uiLayer_ = layer;
     if (isOpen()) stack_->renderer().setUiLayer(layer);
+}
+
+void Application::setResolutionScale(float scale) {
+    resolutionScale_ = scale;
+    if (isOpen()) stack_->renderer().setResolutionScale(scale);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ bool OffscreenGraphics::open(std::string& error) {
         return false;
     }
     stack->renderer().setUiLayer(uiLayer_);
+    stack->renderer().setResolutionScale(resolutionScale_);
     stack_ = std::move(stack);
     Log::info("drawing offscreen: " + stack_->description());
     return true;
@@ -40,6 +41,11 @@ bool OffscreenGraphics::capture(Image& out, std::string& error) {
 void OffscreenGraphics::setUiLayer(UiLayer* layer) {
     uiLayer_ = layer;
     if (stack_) stack_->renderer().setUiLayer(layer);
+}
+
+void OffscreenGraphics::setResolutionScale(float scale) {
+    resolutionScale_ = scale;
+    if (stack_) stack_->renderer().setResolutionScale(scale);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/StartupTrace.h"
+
 namespace engine {
 
 SdlVideo::~SdlVideo() { stop(); }
@@ -21,6 +23,7 @@ bool SdlVideo::start(const char* driver, std::string& error) {
         return false;
     }
     started_ = true;
+    startup::mark("SDL video started");
     return true;
 }
 

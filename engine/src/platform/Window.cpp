@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "engine/StartupTrace.h"
+
 namespace engine {
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, const std::vector<GlDialect>& dialects,
@@ -14,10 +16,13 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, const std::
         SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               settings.width, settings.height, flags);
         std::string why;
+        if (window) startup::mark("window made");
         if (!window) {
             why = std::string(glDialectName(dialect)) + ": " + SDL_GetError();
         } else if (auto context = GlContext::create(window, dialect, why)) {
+            startup::mark("GL context made");
             if (!settings.hidden) SDL_ShowWindow(window);
+            startup::mark("window shown");
             return std::unique_ptr<Window>(new Window(window, std::move(context)));
         } else {
             SDL_DestroyWindow(window);

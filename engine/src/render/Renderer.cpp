@@ -6,18 +6,21 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Camera.h"
 #include "engine/DirectionalLight.h"
 #include "engine/Environment.h"
 #include "engine/Image.h"
+#include "engine/StartupTrace.h"
 #include "engine/Transform.h"
 #include "render/GpuResources.h"
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"
 #include "render/PictureRecord.h"
 #include "render/RenderRegistry.h"
+#include "render/ScaledTarget.h"
 #include "render/ShadowMap.h"
 #include "render/SkyPass.h"
 #include "render/UiPass.h"
@@ -72,6 +75,7 @@ struct Renderer::Passes {
     SkyPass sky;
     ParticlePass particles;
     UiPass ui;
+    ScaledTarget scaled;
     GLint targetFramebuffer = 0;
 
     enum class Scene : uint8_t { HiddenByUi, SkyOnly, Camera };
@@ -105,6 +109,7 @@ bool Renderer::init(std::string& error) {
         error = std::string(glDialectName(dialect_)) + ": " + error;
         return false;
     }
+    startup::mark("shaders compiled");
     return true;
 }
 
@@ -113,6 +118,11 @@ void Renderer::setSize(int drawableWidth, int drawableHeight, int windowWidth, i
     drawableHeight_ = std::max(drawableHeight, 1);
     windowWidth_ = std::max(windowWidth, 1);
     windowHeight_ = std::max(windowHeight, 1);
+}
+
+void Renderer::setResolutionScale(float scale) {
+    // A scale that is not a number draws at the full size.
+    resolutionScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, kMinResolutionScale, 1.0f);
 }
 
 void Renderer::setDrawing(bool drawing) {
@@ -167,6 +177,7 @@ void Renderer::prepareFrame() {
     // The UI's list comes first: a splash or loading screen that hides the whole window leaves
     // nothing of the scene to draw.
     const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
+    if (uiLayer_) startup::mark("UI laid out, its glyphs baked");
     if (uiCovers) {
         p.scene = Passes::Scene::HiddenByUi;
     } else if (!camera) {
@@ -199,6 +210,7 @@ void Renderer::describeFrame(PictureRecord& record) const {
     const Passes& p = *passes_;
     record.clear();
     for (int size : {drawableWidth_, drawableHeight_, windowWidth_, windowHeight_}) record.add(size);
+    record.add(resolutionScale_);
     record.add(p.scene);
     if (uiLayer_) p.ui.describe(record);
     if (p.scene == Passes::Scene::HiddenByUi) return;
@@ -241,9 +253,25 @@ void Renderer::drawPrepared() {
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
+    // The scene goes straight to the target at the full size, or to the scaled target to be stretched.
+    const bool scaled = resolutionScale_ < 1.0f && p.scene != Passes::Scene::HiddenByUi;
+    const auto bindScene = [&] {
+        if (!scaled) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
+            glViewport(0, 0, drawableWidth_, drawableHeight_);
+            return;
+        }
+        const auto scaledSize = [this](int size) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * resolutionScale_)));
+        };
+        p.scaled.bind(scaledSize(drawableWidth_), scaledSize(drawableHeight_));
+    };
+    if (!scaled) p.scaled.release();
+
     if (p.scene == Passes::Scene::HiddenByUi) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (p.scene == Passes::Scene::SkyOnly) {
+        bindScene();
         glClear(GL_DEPTH_BUFFER_BIT);
         p.sky.draw(p.view, p.lighting);
     } else {
@@ -255,9 +283,8 @@ void Renderer::drawPrepared() {
             glPolygonOffset(2.0f, 4.0f);
             p.meshes.drawCasters(p.shadowMap);
             glDisable(GL_POLYGON_OFFSET_FILL);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
-            glViewport(0, 0, drawableWidth_, drawableHeight_);
         }
+        bindScene();
 
         if (p.clear == CameraClear::Color) {
             glClearColor(p.background.r, p.background.g, p.background.b, 1.0f);
@@ -277,6 +304,7 @@ void Renderer::drawPrepared() {
         stats_.meshDrawCalls = p.meshes.drawCalls();
         stats_.particles = p.particles.drawnParticles();
     }
+    if (scaled) p.scaled.resolveTo(static_cast<GLuint>(p.targetFramebuffer), drawableWidth_, drawableHeight_);
 
     if (uiLayer_) {
         p.ui.drawBuilt(windowWidth_, windowHeight_, p.resources);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 
@@ -18,6 +20,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Renderer.h"
 #include "engine/ScriptRunner.h"
+#include "engine/StartupTrace.h"
 
 namespace {
 
@@ -41,14 +44,16 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        // A display server that has only just started (xvfb-run on a loaded machine) may refuse the
-        // first connection; a few tries tell that apart from having none.
-        bool opened = false;
-        for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
-            opened = app.open(engine::WindowConfig{}, why);
-            if (!opened) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ASSERT_TRUE(open(why)) << why << " (run me under xvfb-run)";
+    }
+    // A display server on a loaded machine (xvfb-run just started, other tests' servers beside it)
+    // may refuse a connection; a few tries tell that apart from having none.
+    bool open(std::string& why) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (app.open(engine::WindowConfig{}, why)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
         }
-        ASSERT_TRUE(opened) << why << " (run me under xvfb-run)";
+        return false;
     }
     engine::Application app;
 };
@@ -97,6 +102,43 @@ TEST_F(ApplicationTest, ClosingTheWindowEndsTheLoop) {
     // Xvfb offers no vsync, so the loop sleeps: eleven frames cannot take much less than 1/6 s.
     EXPECT_GT(seconds, 0.12);
     engine.removeSystem(counter);
+}
+
+// The start-up trace holds the window's steps once each, in the order they happen, and the first
+// window's: frames after the first and windows opened again leave it as it was.
+TEST_F(ApplicationTest, TracesTheStartOnce) {
+    engine::Engine engine;
+    engine.world().createObject("Main Camera").addComponent<engine::Camera>().clear = engine::CameraClear::Color;
+    engine.addSystem(*app.renderer());
+    app.frame(engine);
+    const std::vector<engine::startup::Step> first = engine::startup::steps();
+    app.close();
+    std::string why;
+    ASSERT_TRUE(open(why)) << why;
+    engine.addSystem(*app.renderer());
+    app.frame(engine);
+    app.frame(engine);
+    engine.removeSystem(*app.renderer());
+    const std::vector<engine::startup::Step> later = engine::startup::steps();
+
+    const char* const order[] = {"SDL video started", "window made",       "GL context made",
+                                 "window shown",      "shaders compiled",  "input devices open",
+                                 "first frame drawn, before its swap", "first frame swapped"};
+    ASSERT_EQ(later.size(), first.size());
+    size_t at = 0;
+    engine::startup::Instant previous{};
+    for (const char* step : order) {
+        const auto found = std::find_if(first.begin(), first.end(), [&](const auto& s) { return s.what == step; });
+        ASSERT_NE(found, first.end()) << step;
+        EXPECT_EQ(std::count_if(first.begin(), first.end(), [&](const auto& s) { return s.what == step; }), 1) << step;
+        const auto index = static_cast<size_t>(found - first.begin());
+        EXPECT_GE(index, at) << step << " comes after the steps before it";
+        EXPECT_GE(found->finished, previous) << step;
+        EXPECT_EQ(later[index].what, step);
+        EXPECT_EQ(later[index].finished, found->finished) << step << " keeps its first instant";
+        at = index;
+        previous = found->finished;
+    }
 }
 
 }  // namespace

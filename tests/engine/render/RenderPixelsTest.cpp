@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -236,6 +237,55 @@ TEST_P(RenderPixelsTest, UiDrawsOverTheSceneWithTexturesAndBlending) {
     for (int i = 0; i < 30; ++i) renderer.drawFrame();
     EXPECT_EQ(renderer.stats().gpuTextures, 0);
     EXPECT_EQ(renderer.stats().gpuMeshes, 1) << "the box still lives";
+}
+
+// At a resolution scale below 1 the scene is drawn at fewer pixels and stretched over the whole
+// window, softer, in the same place; the UI over it is drawn at the full size, pixel for pixel as
+// before. Back at 1 the picture is the full-size one again. Out-of-range scales are held to the range.
+TEST_P(RenderPixelsTest, AScaledSceneFillsTheWindowUnderAFullSizeUi) {
+    engine::Camera& camera = addCamera({0, 3, -9}, {12, 0, 0});
+    addMesh("Ground", engine::Mesh::plane(60, 60), {0, 0, 0}, {0.55f, 0.75f, 0.45f, 1});
+    addMesh("Box", engine::Mesh::box({2, 2, 2}), {2, 1, 0}, {0.9f, 0.2f, 0.15f, 1});
+    world().createObject("Sun").addComponent<engine::DirectionalLight>().transform().setEulerAngles({40, 30, 0});
+    HandMadeUi ui;
+    graphics_->setUiLayer(&ui);
+    engine::Renderer& renderer = *graphics_->renderer();
+    frames(1);
+    const engine::Image full = shot("scale-full");
+    renderer.setResolutionScale(0.5f);
+    const engine::Image half = shot("scale-half");
+
+    // The UI: every pixel of the panel and its picture, edges included, as at the full size.
+    for (const Vec2 p : {Vec2(100, 100), Vec2(100, 175), Vec2(299, 249), Vec2(120, 110), Vec2(170, 175), Vec2(230, 175)}) {
+        const Rgb a = at(full, static_cast<int>(p.x), static_cast<int>(p.y)), b = at(half, static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "UI at " << p.x << "," << p.y << ": " << a << " vs " << b;
+    }
+    // The scene: the box's lit face where it was, the sky up to the far corner, and softer edges.
+    const Vec2 face = pixelOf(camera, {2, 1, -1});
+    const Rgb lit = at(half, static_cast<int>(face.x), static_cast<int>(face.y));
+    EXPECT_GT(lit.r, 2 * lit.g) << lit;
+    const Rgb corner = at(half, kWidth - 2, 1), fullCorner = at(full, kWidth - 2, 1);
+    EXPECT_NEAR(corner.b, fullCorner.b, 6) << corner << " vs " << fullCorner;
+    EXPECT_NEAR(corner.r, fullCorner.r, 6) << corner << " vs " << fullCorner;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = at(full, x, y), b = at(half, x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        }
+    EXPECT_GT(differing, kWidth) << "the scene was drawn at the full size";
+
+    renderer.setResolutionScale(1.0f);
+    const engine::Image again = shot("scale-full-again");
+    EXPECT_TRUE(again.rgba == full.rgba) << "back at 1 the picture is the full-size one";
+
+    renderer.setResolutionScale(0.1f);
+    EXPECT_EQ(renderer.resolutionScale(), engine::Renderer::kMinResolutionScale);
+    renderer.setResolutionScale(3.0f);
+    EXPECT_EQ(renderer.resolutionScale(), 1.0f);
+    renderer.setResolutionScale(std::nanf(""));
+    EXPECT_EQ(renderer.resolutionScale(), 1.0f);
+    graphics_->setUiLayer(nullptr);
 }
 
 // A screen over the whole window (a splash): when it is opaque nothing of the scene is drawn under it,

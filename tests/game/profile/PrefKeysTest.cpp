@@ -23,6 +23,7 @@ TEST(PrefKeysTest, KeysAreSpelledAsStored) {
         {PrefKeys::RewardOnOffer, "RewardOnOffer"},
         {PrefKeys::CarNo, "CarNo"},
         {PrefKeys::LastReward, "LastReward"},
+        {PrefKeys::ResolutionScale, "ResolutionScale"},
     };
     for (const auto& [key, stored] : keys) EXPECT_EQ(key, stored);
 }

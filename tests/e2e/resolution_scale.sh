@@ -1,0 +1,34 @@
+# The saved resolution scale, in a level of the shipped game: at 50% the world is drawn softer under
+# the same full-size screenshot, a value below the range draws as 50% and one above it as 100%, and
+# no saved value draws as 100%, the full size (the pictures of a headless run are the same bit for bit
+# from run to run, so equal files mean equal pictures).
+source "$(dirname "$0")/lib.sh"
+
+# Level 7 on the road with the HUD, a few seconds after the start and again three seconds later.
+shoot() {
+  local name=$1 saved=$2
+  {
+    [[ -n $saved ]] && printf 'set-pref ResolutionScale %s\n' "$saved"
+    printf 'set-pref Tutorial 1\nwait 2\nscreenshot %s/%s.png\nhold gas 2\nwait 3\nscreenshot %s/%s-later.png\n' \
+      "$WORK" "$name" "$WORK" "$name"
+  } >"$WORK/$name.script"
+  run_game --headless --data-dir "$WORK/d-$name" --level 7 --script "$WORK/$name.script"
+  expect_status 0
+}
+
+shoot absent ""
+shoot full 100
+shoot half 50
+shoot below 5
+shoot above 400
+for picture in "" -later; do
+  cmp -s "$WORK/absent$picture.png" "$WORK/full$picture.png" || fail "no saved scale is not the full size ($picture)"
+  cmp -s "$WORK/half$picture.png" "$WORK/full$picture.png" && fail "50% draws as the full size ($picture)"
+  cmp -s "$WORK/below$picture.png" "$WORK/half$picture.png" || fail "a scale below 50% is not held at 50% ($picture)"
+  cmp -s "$WORK/above$picture.png" "$WORK/full$picture.png" || fail "a scale above 100% is not held at 100% ($picture)"
+done
+# The softer world packs smaller; the picture keeps the screen's size.
+[[ $(stat -c %s "$WORK/half.png") -lt $(stat -c %s "$WORK/full.png") ]] || fail "the 50% picture is not the softer one"
+[[ $(head -c 24 "$WORK/half.png" | od -An -tu1 -j16 -N8 | tr -s ' ') == " 0 0 5 0 0 0 2 208" ]] ||
+  fail "the 50% screenshot is not 1280x720"
+echo ok
