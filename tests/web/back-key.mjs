@@ -1,11 +1,11 @@
 // The browser's back (a phone's back button) in the shipped page, as a player meets it: on the main
 // menu one back opens the exit dialog and a second closes it, QUIT on it leaves for the page before;
 // in a level a back pauses the drive.
-// The menu is reached by touch (consent, splash) on a 1280x720 page.
+// The menu is reached by touch (consent, splash), each tap where the game reports its control.
 //   node tests/web/back-key.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { askGame, expect, pause, runInBrowser, touchToMainMenu, waitForFrames } from './browser.mjs';
+import { askGame, expect, pause, runInBrowser, tapElement, touchToMainMenu, waitForElement, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-back-key';
 const dir = process.argv[3] ?? 'build/web/app';
@@ -38,7 +38,7 @@ const status = await runInBrowser(dir, async (page) => {
   const gameUrl = page.url();
   await back('menu-back-3');
   expect('a third back opens the exit dialog again', await active('exitparent'));
-  await page.touchscreen.tap(510, 372);
+  await tapElement(page, 'exitgame');
   await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 }).catch(() => {});
   await pause(2000);
   expect(`QUIT leaves the game for the page before it (at ${page.url()})`, page.url() === 'about:blank');
@@ -47,7 +47,7 @@ const status = await runInBrowser(dir, async (page) => {
   // the road, clear of the controls) is what lets the page keep its entry.
   await page.goto(gameUrl.replace(/\?.*$/, '?arg=--level&arg=1'), { waitUntil: 'load' });
   await waitForFrames(page, 1);
-  await pause(5000);
+  await waitForElement(page, 'Gas');
   await page.touchscreen.tap(640, 300);
   await pause(1000);
   expect('the level is driving, not paused', (await active('controlsPanel')) && !(await active('pausePanel')));
