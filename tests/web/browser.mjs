@@ -38,9 +38,11 @@ export async function openBrowser(userDataDir) {
   });
 }
 
-// A page of the game that logs what it prints and fails loudly on an uncaught error.
-export async function openGame(browser, url, log = []) {
+// A page of the game that logs what it prints and fails loudly on an uncaught error; `prepare(page)`,
+// when given, runs before the page loads (to set up what its scripts will find).
+export async function openGame(browser, url, log = [], prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   page.on('console', (message) => {
     log.push(message.text());
     process.stderr.write(`page: ${message.text()}\n`);
@@ -65,14 +67,14 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
 // (the scripted page) and `userDataDir` as its profile, runs `body(page, log, browser)` and closes
 // everything; resolves to the exit status: 0, or 1 when the body threw (its message printed) or
 // returned false. The page's saved state belongs to its origin, the port included.
-export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '' } = {}) {
+export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare } = {}) {
   const server = await serve(dir, port);
   const browser = await openBrowser(userDataDir);
   try {
     const log = [];
     const query = new URLSearchParams(args.map((arg) => ['arg', arg]));
     if (script !== undefined) query.append('script', script);
-    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/${file}?${query}`, log);
+    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/${file}?${query}`, log, prepare);
     return (await body(page, log, browser)) === false ? 1 : 0;
   } catch (error) {
     console.error(`web: ${error.message}`);
