@@ -21,6 +21,7 @@ namespace {
 const vehicle::VehicleController* playerTruck() {
     return engine::Engine::current().world().findObjectOfType<vehicle::VehicleController>();
 }
+
 bool isWithin(const engine::GameObject* object, const engine::GameObject* ancestor) {
     for (; object; object = object->parent())
         if (object == ancestor) return true;
@@ -77,7 +78,8 @@ EMSCRIPTEN_KEEPALIVE const char* stunthaul_element_rect(const char* name) {
     auto* ui = engine::ui::UiSystem::of(engine);
     const glm::ivec2 window = engine::Input::windowSize();
     double cssWidth = 0.0, cssHeight = 0.0;
-    if (!ui || window.x <= 0 || window.y <= 0 || emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+    if (!ui || window.x <= 0 || window.y <= 0 ||
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
         return answer.c_str();
     // The layout a finger meets this frame (tweens may have moved things since the last).
     ui->layout(window.x, window.y);
@@ -89,8 +91,8 @@ EMSCRIPTEN_KEEPALIVE const char* stunthaul_element_rect(const char* name) {
         const bool reachable = top && isWithin(&top->gameObject(), e->object) && !refusesPresses(*e->object);
         const double sx = cssWidth / window.x, sy = cssHeight / window.y;
         char buffer[160];
-        std::snprintf(buffer, sizeof buffer, R"({"x":%.1f,"y":%.1f,"width":%.1f,"height":%.1f,"reachable":%s})", r.x * sx,
-                      r.y * sy, r.width * sx, r.height * sy, reachable ? "true" : "false");
+        std::snprintf(buffer, sizeof buffer, R"({"x":%.1f,"y":%.1f,"width":%.1f,"height":%.1f,"reachable":%s})",
+                      r.x * sx, r.y * sy, r.width * sx, r.height * sy, reachable ? "true" : "false");
         answer = buffer;
         break;
     }
