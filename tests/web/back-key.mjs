@@ -7,7 +7,7 @@
 //   node tests/web/back-key.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { askGame, expect, pause, runInBrowser, tapElement, touchToMainMenu, waitForElement, waitForFrames } from './browser.mjs';
+import { expect, pause, runInBrowser, tapElement, touchToMainMenu, waitForElement, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-back-key';
 const dir = process.argv[3] ?? 'build/web/app';
@@ -24,12 +24,17 @@ function recordEntries() {
 }
 
 const status = await runInBrowser(dir, async (page) => {
-  const active = async (name) => (await askGame(page, 'stunthaul_object_active', [name])) === 1;
   const shot = (name) => page.screenshot({ path: join(outDir, `${name}.png`) });
   // The browser's own back, as its button does it (from the browser, not the page's script, so it
   // gives the page no activation); the game's answer is given time to show (and to go wrong later:
   // a back seen twice, a panel that shuts again).
   const cdp = await page.target().createCDPSession();
+  // What the page says, asked through CDP without a gesture (puppeteer's evaluate gives the page
+  // the activation a player's touch would).
+  const look = async (expression) =>
+    (await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false })).result.value;
+  const active = async (name) =>
+    (await look(`Module.ccall('stunthaul_object_active', 'number', ['string'], [${JSON.stringify(name)}])`)) === 1;
   const back = async (name) => {
     const { currentIndex, entries } = await cdp.send('Page.getNavigationHistory');
     await cdp.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
@@ -39,23 +44,29 @@ const status = await runInBrowser(dir, async (page) => {
 
   await touchToMainMenu(page);
   expect('no exit dialog before Back', !(await active('exitparent')));
-  await page.waitForFunction(() => !navigator.userActivation.isActive, { timeout: 30000, polling: 100 });
-  const entries = await page.evaluate(() => history.length);
+  // The touches' activation lapses (a few seconds) before the backs.
+  for (const until = Date.now() + 30000; (await look('navigator.userActivation.isActive')) && Date.now() < until;) await pause(100);
+  const entries = await look('history.length');
 
-  await back('menu-back-1');
+  // Backs in a row, the page holding no activation, as with no touch since: none makes an entry.
+  const backWithNoTouch = async (name) => {
+    expect(`no activation before ${name}`, !(await look('navigator.userActivation.isActive')));
+    await back(name);
+  };
+  await backWithNoTouch('menu-back-1');
   expect('one back on the main menu opens the exit dialog', await active('exitparent'));
-  await back('menu-back-2');
+  await backWithNoTouch('menu-back-2');
   expect('a second back closes the exit dialog', !(await active('exitparent')));
   expect('the main menu stays', await active('mainMenu'));
-  expect(`the page keeps its history entry (${await page.evaluate(() => history.length)} entries, was ${entries})`,
-    (await page.evaluate(() => history.length)) === entries);
+  expect(`the page keeps its history entry (${await look('history.length')} entries, was ${entries})`,
+    (await look('history.length')) === entries);
 
-  const made = await page.evaluate(() => window.entriesMade);
+  const made = await look('window.entriesMade');
   expect(`the page made its entry once, at a touch (${JSON.stringify(made)})`, made.length === 1 && made[0].withActivation);
 
   // Leaving: Back, then QUIT on the dialog, and the browser is back where it was before the game.
   const gameUrl = page.url();
-  await back('menu-back-3');
+  await backWithNoTouch('menu-back-3');
   expect('a third back opens the exit dialog again', await active('exitparent'));
   await tapElement(page, 'exitgame');
   await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 }).catch(() => {});
