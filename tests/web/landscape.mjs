@@ -1,12 +1,12 @@
 // The page on a phone held upright and then on its side: upright, "turn your phone" covers the game;
 // the first touch asks for full screen and the landscape lock, and the page says how that went; on
-// its side the game shows, redrawn at the new size, and keeps running. Each way a browser answers the
+// its side the game shows, redrawn at the new size, keeps running and answers a touch. Each way a browser answers the
 // lock: headless chromium's own refusal, a lock that is granted and one that is refused (the two put
 // in place of the browser's before the page loads, as a phone's browser would answer).
 //   node tests/web/landscape.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { expect, pause, phoneScreen, runInBrowser, waitForFrames } from './browser.mjs';
+import { askGame, expect, pause, phoneScreen, runInBrowser, tapElement, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-landscape';
 const dir = process.argv[3] ?? 'build/web/app';
@@ -68,6 +68,12 @@ async function holdAndTurn(answer) {
     expect('on its side, the hint is gone and the game shows', !sideways.hint && sideways.onTop === 'canvas');
     expect(`the game draws at the new size, 780x360 at 3 (${later.canvas})`, later.canvas[0] === 2340 && later.canvas[1] === 1080);
     expect('the game keeps running', later.frames > sideways.frames && sideways.frames > upright.frames);
+    // Played on its side by touch at the phone's pixel ratio: the consent answered where the game
+    // reports its YES (the page's CSS pixels, a third of the canvas's).
+    await tapElement(page, 'ConsentYes');
+    await page.waitForFunction(() => window.Module.ccall('stunthaul_pref_int', 'number', ['string'], ['showConsent']) === 1,
+      { timeout: 10000, polling: 50 }).catch(() => {});
+    expect('on its side, a touch on YES answers the consent', (await askGame(page, 'stunthaul_pref_int', ['showConsent'])) === 1);
     const errors = log.filter((line) => /page error|abort/i.test(line));
     expect(`no page errors (${errors})`, errors.length === 0);
   }, { prepare });
