@@ -1,8 +1,8 @@
 // The page on a phone held upright and then on its side: upright, "turn your phone" covers the game;
 // the first touch asks for full screen and the landscape lock, and the page says how that went; on
-// its side the game shows, redrawn at the new size, keeps running and answers a touch. Each way a browser answers the
-// lock: headless chromium's own refusal, a lock that is granted and one that is refused (the two put
-// in place of the browser's before the page loads, as a phone's browser would answer).
+// its side the game shows, redrawn at the new size, keeps running and answers a touch. Each way a
+// browser answers the lock: headless chromium's own refusal, a lock that is granted and one that is
+// refused (the two put in place of the browser's before the page loads, as a phone's browser would).
 //   node tests/web/landscape.mjs [OUT_DIR [DIR]]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
