@@ -104,7 +104,7 @@ const schemes = [
       const { x, y } = centreOf(rim);
       const radius = 0.4 * rim.width;
       const round = (degrees) => ({ x: x + radius * Math.sin((degrees * Math.PI) / 180), y: y - radius * Math.cos((degrees * Math.PI) / 180) });
-      await fingers.slide(2, [0, 10, 20, 30].map((degrees) => round(degrees * way)));
+      await fingers.slide(2, [0, 30].map((degrees) => round(degrees * way)));
     },
     straighten: (fingers) => fingers.lift(2),
   },
@@ -121,7 +121,7 @@ const schemes = [
     steer: async (fingers, at, way) => {
       const pad = await at('Joystick');
       const { x, y } = centreOf(pad);
-      await fingers.slide(1, [0.1, 0.2].map((aside) => ({ x: x + aside * way * pad.width / 2, y: y - 0.4 * pad.height })));
+      await fingers.slide(1, [0.2].map((aside) => ({ x: x + aside * way * pad.width / 2, y: y - 0.4 * pad.height })));
     },
     straighten: async (fingers, tilt, at) => {
       const pad = await at('Joystick');
@@ -158,22 +158,27 @@ const status = await runInBrowser(dir, async (page) => {
     const straight = await call('stunthaul_truck_steer');
     const speed = await call('stunthaul_truck_speed');
     const before = await call('stunthaul_truck_heading');
-    // Steered until the truck has turned a few degrees (held longer, it meets the rails), then let go.
+    // Steered until the truck has turned a couple of degrees (held longer, it meets the start gate's
+    // posts or the rails), then let go.
     await scheme.steer(fingers, at, way, tilt);
     await page.waitForFunction((from) => {
       const now = window.Module.ccall('stunthaul_truck_heading', 'number', [], []);
-      return Math.abs(((now - from + 540) % 360) - 180) >= 4;
+      return Math.abs(((now - from + 540) % 360) - 180) >= 2;
     }, { timeout: 5000, polling: 20 }, before).catch(() => {});
     const steer = await call('stunthaul_truck_steer');
     const turn = turned(before, await call('stunthaul_truck_heading'));
+    const failedOnTheTurn = await call('stunthaul_object_active', ['levelFail']);
     await shot(`scheme-${scheme.no}-${way === LEFT ? 'left' : 'right'}`);
+    // The steering let go with the gas still held, then everything (on the gas a while longer, at an
+    // angle, the truck would meet the rails: that is the course, not the controls).
     await scheme.straighten(fingers, tilt, at);
-    await pause(1000);
+    await page.waitForFunction(() => Math.abs(window.Module.ccall('stunthaul_truck_steer', 'number', [], [])) < 0.05,
+      { timeout: 3000, polling: 20 }).catch(() => {});
     const letGo = await call('stunthaul_truck_steer');
     await fingers.liftAll();
-    await pause(2000);
+    await pause(3000);
     const failed = await call('stunthaul_object_active', ['levelFail']);
-    const seen = { underWay, speed, straight, steer, turn, letGo, failed };
+    const seen = { underWay, speed, straight, steer, turn, letGo, failedOnTheTurn, failed };
     console.log(`${scheme.name} ${way === LEFT ? 'left' : 'right'}: ${JSON.stringify(seen)}`);
     expect(`${scheme.name}: the truck goes forward on the scheme's control (${speed} m/s)`, underWay);
     expect(`${scheme.name}: under way without steering, it goes straight`, Math.abs(straight) < 0.05);
