@@ -77,6 +77,13 @@ const pedalGas = {
   go: async (fingers, at) => fingers.put(1, centreOf(await at('Gas'))),
 };
 
+// Where a thumb pushes the joystick up for the gas, and `aside` of the way to its right edge (-1 the left).
+async function stickPushed(at, aside) {
+  const pad = await at('Joystick');
+  const { x, y } = centreOf(pad);
+  return { x: x + (aside * pad.width) / 2, y: y - 0.4 * pad.height };
+}
+
 // Each scheme: its number as saved, the control the level shows, how a thumb puts the truck under
 // way, how it steers `way` (LEFT or RIGHT) and how it lets the steering go.
 const schemes = [
@@ -92,7 +99,7 @@ const schemes = [
     name: 'tilt',
     ...pedalGas,
     steer: (fingers, at, way, tilt) => tilt(10 * way),
-    straighten: (fingers, tilt) => tilt(0),
+    straighten: (fingers, at, tilt) => tilt(0),
   },
   {
     no: 2,
@@ -112,22 +119,10 @@ const schemes = [
     no: 3,
     name: 'joystick',
     control: 'Joystick',
-    // One thumb: down in the middle of the stick, pushed up for the gas (finger 1), then up and aside.
-    go: async (fingers, at) => {
-      const pad = await at('Joystick');
-      const { x, y } = centreOf(pad);
-      await fingers.slide(1, [{ x, y }, { x, y: y - 0.4 * pad.height }]);
-    },
-    steer: async (fingers, at, way) => {
-      const pad = await at('Joystick');
-      const { x, y } = centreOf(pad);
-      await fingers.slide(1, [0.2].map((aside) => ({ x: x + aside * way * pad.width / 2, y: y - 0.4 * pad.height })));
-    },
-    straighten: async (fingers, tilt, at) => {
-      const pad = await at('Joystick');
-      const { x, y } = centreOf(pad);
-      await fingers.slide(1, [{ x, y: y - 0.4 * pad.height }]);
-    },
+    // One thumb (finger 1): down in the middle of the stick, pushed up for the gas, then up and aside.
+    go: async (fingers, at) => fingers.slide(1, [centreOf(await at('Joystick')), await stickPushed(at, 0)]),
+    steer: async (fingers, at, way) => fingers.slide(1, [await stickPushed(at, 0.2 * way)]),
+    straighten: async (fingers, at) => fingers.slide(1, [await stickPushed(at, 0)]),
   },
 ];
 
@@ -171,7 +166,7 @@ const status = await runInBrowser(dir, async (page) => {
     await shot(`scheme-${scheme.no}-${way === LEFT ? 'left' : 'right'}`);
     // The steering let go with the gas still held, then everything (on the gas a while longer, at an
     // angle, the truck would meet the rails: that is the course, not the controls).
-    await scheme.straighten(fingers, tilt, at);
+    await scheme.straighten(fingers, at, tilt);
     await page.waitForFunction(() => Math.abs(window.Module.ccall('stunthaul_truck_steer', 'number', [], [])) < 0.05,
       { timeout: 3000, polling: 20 }).catch(() => {});
     const letGo = await call('stunthaul_truck_steer');
