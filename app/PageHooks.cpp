@@ -2,17 +2,38 @@
 // JavaScript as Module.ccall('stunthaul_pref_int', 'number', ['string'], ['Coins']).
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "VehicleController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 const vehicle::VehicleController* playerTruck() {
     return engine::Engine::current().world().findObjectOfType<vehicle::VehicleController>();
+}
+
+bool isWithin(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    for (; object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+// A control that refuses presses (greyed, or not yet live) is not there for a finger.
+bool refusesPresses(const engine::GameObject& object) {
+    for (const auto& component : object.components())
+        if (auto* control = dynamic_cast<const engine::ui::Selectable*>(component.get()); control && control->enabled())
+            return !control->interactable();
+    return false;
 }
 }  // namespace
 
@@ -34,9 +55,47 @@ EMSCRIPTEN_KEEPALIVE float stunthaul_truck_steer() {
     return truck ? truck->appliedInput().steer : NAN;
 }
 
+// The player's truck's speed along its heading in m/s (negative reversing), NaN with no truck.
+EMSCRIPTEN_KEEPALIVE float stunthaul_truck_speed() {
+    const auto* truck = playerTruck();
+    return truck ? truck->forwardSpeed() : NAN;
+}
+
 // The player's truck's heading, degrees about the vertical as the engine reports it, NaN with no truck.
 EMSCRIPTEN_KEEPALIVE float stunthaul_truck_heading() {
     const auto* truck = playerTruck();
     return truck ? truck->transform().eulerAngles().y : NAN;
+}
+
+// Where the topmost element of that name on screen is, in the page's CSS pixels (what a touch event
+// gives), as JSON: {"x":..,"y":..,"width":..,"height":..,"reachable":true|false}; "" when no element
+// of that name is laid out. `reachable`: a touch at its centre lands on it (nothing covers it there,
+// and a control there takes presses), so a test taps what a player would see and reach.
+EMSCRIPTEN_KEEPALIVE const char* stunthaul_element_rect(const char* name) {
+    static std::string answer;
+    answer.clear();
+    engine::Engine& engine = engine::Engine::current();
+    auto* ui = engine::ui::UiSystem::of(engine);
+    const glm::ivec2 window = engine::Input::windowSize();
+    double cssWidth = 0.0, cssHeight = 0.0;
+    if (!ui || window.x <= 0 || window.y <= 0 ||
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+        return answer.c_str();
+    // The layout a finger meets this frame (tweens may have moved things since the last).
+    ui->layout(window.x, window.y);
+    const auto& elements = ui->elements();
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        if (e->object->name() != name || !e->object->activeInHierarchy()) continue;
+        const engine::ui::UiRect& r = e->box.rect;
+        const engine::ui::Graphic* top = ui->raycast(r.center());
+        const bool reachable = top && isWithin(&top->gameObject(), e->object) && !refusesPresses(*e->object);
+        const double sx = cssWidth / window.x, sy = cssHeight / window.y;
+        char buffer[160];
+        std::snprintf(buffer, sizeof buffer, R"({"x":%.1f,"y":%.1f,"width":%.1f,"height":%.1f,"reachable":%s})",
+                      r.x * sx, r.y * sy, r.width * sx, r.height * sy, reachable ? "true" : "false");
+        answer = buffer;
+        break;
+    }
+    return answer.c_str();
 }
 }

@@ -164,8 +164,11 @@ built libsdl2 || build_sdl2
 built bullet || build_bullet
 built sqlite3 || build_sqlite3
 built stb || build_stb
-if $browser_tests && [[ ! -d "$repo/tests/web/node_modules/puppeteer-core" ]]; then
+# tests/web's npm packages exactly as package-lock.json pins them, installed again when the lock changes.
+npm_stamp="$repo/tests/web/node_modules/.installed-from-lock"
+if $browser_tests && ! cmp -s "$repo/tests/web/package-lock.json" "$npm_stamp"; then
   echo "web deps: npm packages of tests/web"
   (cd "$repo/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+  cp "$repo/tests/web/package-lock.json" "$npm_stamp"
 fi
 exit 0

@@ -3,10 +3,14 @@
 // some, iPhones' among them, allow neither: the refusal is logged and the page goes on). Whatever
 // the browser does, the page shows "turn your phone" while a touch screen stands upright (shell.html).
 // Module.landscapeLock says how it went: "locked", or why not.
+// Asking for full screen uses up the touch's activation, so the request waits until every other
+// handler of that touch has run (the page's window listener in the bubbling phase, the last one):
+// what needs the activation first (the back key's history entry, which a browser's back button
+// skips when made without one) gets it.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module['landscapeLock'] = 'not asked yet';
 window.addEventListener('touchend', function lockToLandscape() {
-  window.removeEventListener('touchend', lockToLandscape, true);
+  window.removeEventListener('touchend', lockToLandscape);
   var page = document.documentElement;
   var fullScreen = page.requestFullscreen ? page.requestFullscreen({ navigationUI: 'hide' }) : Promise.resolve();
   fullScreen
@@ -20,4 +24,4 @@ window.addEventListener('touchend', function lockToLandscape() {
             Module['landscapeLock'] = 'refused: ' + error.message;
             err('landscape: the screen stays as it is (' + error.message + ')');
           });
-}, true);
+});

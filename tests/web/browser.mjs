@@ -38,9 +38,11 @@ export async function openBrowser(userDataDir) {
   });
 }
 
-// A page of the game that logs what it prints and fails loudly on an uncaught error.
-export async function openGame(browser, url, log = []) {
+// A page of the game that logs what it prints and fails loudly on an uncaught error; `prepare(page)`,
+// when given, runs before the page loads (to set up what its scripts will find).
+export async function openGame(browser, url, log = [], prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   page.on('console', (message) => {
     log.push(message.text());
     process.stderr.write(`page: ${message.text()}\n`);
@@ -65,14 +67,14 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
 // (the scripted page) and `userDataDir` as its profile, runs `body(page, log, browser)` and closes
 // everything; resolves to the exit status: 0, or 1 when the body threw (its message printed) or
 // returned false. The page's saved state belongs to its origin, the port included.
-export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '' } = {}) {
+export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare } = {}) {
   const server = await serve(dir, port);
   const browser = await openBrowser(userDataDir);
   try {
     const log = [];
     const query = new URLSearchParams(args.map((arg) => ['arg', arg]));
     if (script !== undefined) query.append('script', script);
-    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/${file}?${query}`, log);
+    const page = await openGame(browser, `http://127.0.0.1:${server.address().port}/${file}?${query}`, log, prepare);
     return (await body(page, log, browser)) === false ? 1 : 0;
   } catch (error) {
     console.error(`web: ${error.message}`);
@@ -95,14 +97,45 @@ export function expect(what, ok) {
 export const askGame = (page, name, args = []) =>
   page.evaluate((n, a) => window.Module.ccall(n, 'number', a.map(() => 'string'), a), name, args);
 
-// From a new player's first frame to the main menu by touch, on a 1280x720 page: consent, the
-// splash's way on, each given the time its panel takes.
+// Where the game has the topmost element of that name (app/PageHooks.cpp's stunthaul_element_rect):
+// {x, y, width, height, reachable} in the page's CSS pixels, or null when none is on screen.
+export async function elementRect(page, name) {
+  const json = await page.evaluate((n) => window.Module.ccall('stunthaul_element_rect', 'string', ['string'], [n]), name);
+  return json ? JSON.parse(json) : null;
+}
+
+export const centreOf = (rect) => ({ x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 });
+
+// Waits until the element of that name is on screen, reachable by a finger at its centre and still
+// (the same rectangle two looks apart: its panel has finished sliding or growing in); resolves to its
+// rectangle. Throws, naming it and where it was last seen, after `timeoutMs`.
+export async function waitForElement(page, name, timeoutMs = 30000) {
+  const until = Date.now() + timeoutMs;
+  let last = null;
+  for (;;) {
+    const now = await elementRect(page, name);
+    if (now?.reachable && JSON.stringify(now) === JSON.stringify(last)) return now;
+    if (Date.now() > until) throw new Error(`${name} is not on screen and reachable (last seen ${JSON.stringify(now)})`);
+    last = now;
+    await pause(150);
+  }
+}
+
+// A touch on the element of that name, at its centre, once it is there to be touched.
+export async function tapElement(page, name) {
+  const { x, y } = centreOf(await waitForElement(page, name));
+  await page.touchscreen.tap(x, y);
+}
+
+// Resolves once every commit of the saved state has been copied to IndexedDB (engine/web/stored-files.js).
+export const waitForStateKept = (page) =>
+  page.waitForFunction(() => window.Module.storedFilesKept === window.Module.storedFilesCommits, { timeout: 20000, polling: 50 });
+
+// From a new player's first frame to the main menu by touch: consent, the splash's way on.
 export async function touchToMainMenu(page) {
   await waitForFrames(page, 1);
-  await pause(2000);
-  await page.touchscreen.tap(490, 485);
-  await pause(3000);
-  await page.touchscreen.tap(640, 530);
-  await pause(4000);
+  await tapElement(page, 'ConsentYes');
+  await tapElement(page, 'closeSplashScreen');
+  await waitForElement(page, 'PlayButton');
   expect('the main menu is up after consent and splash', (await askGame(page, 'stunthaul_object_active', ['mainMenu'])) === 1);
 }

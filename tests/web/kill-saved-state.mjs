@@ -6,7 +6,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pause, runInBrowser, waitForFrames } from './browser.mjs';
+import { runInBrowser, tapElement, waitForElement, waitForFrames } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2] ?? 'build/web/app';
@@ -22,9 +22,9 @@ const expect = (what, ok) => {
 
 const answered = await runInBrowser(dir, async (page, log, browser) => {
   await waitForFrames(page, 1);
-  await pause(2000);
+  await waitForElement(page, 'ConsentYes');
   expect('a new player is asked for consent', (await pref(page, 'showConsent')) === 0);
-  await page.touchscreen.tap(490, 485);
+  await tapElement(page, 'ConsentYes');
   // The answer's commit first (the dialog closes with a tween), then every commit's copy.
   await page.waitForFunction(
     () => window.Module.ccall('stunthaul_pref_int', 'number', ['string'], ['showConsent']) === 1,
@@ -39,7 +39,7 @@ const answered = await runInBrowser(dir, async (page, log, browser) => {
 
 const found = answered !== 0 ? 1 : await runInBrowser(dir, async (page) => {
   await waitForFrames(page, 1);
-  await pause(2000);
+  await waitForElement(page, 'closeSplashScreen');
   const [shown, given] = [await pref(page, 'showConsent'), await pref(page, 'setConsent')];
   expect(`after the kill: showConsent ${shown}, setConsent ${given}; both should be 1`, shown === 1 && given === 1);
   console.log('web kill: the consent answer kept across a browser kill once its copy had completed');

@@ -2,10 +2,10 @@
 // consent, splash, Play, Drive, level 1, the gas held down to the finish; then the page is reloaded
 // and the coins must still be there, from the saved state in IndexedDB. A screenshot at each stop.
 //   node tests/web/level-run.mjs [OUT_DIR] [DIR]
-// The taps are at the controls' places on a 1280x720 page. Exits 1, saying why, on the first miss.
+// Each tap goes where the game reports the control of that name. Exits 1, saying why, on the first miss.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { pause, runInBrowser, waitForFrames } from './browser.mjs';
+import { centreOf, pause, runInBrowser, tapElement, waitForElement, waitForFrames, waitForStateKept } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-level-run';
 const dir = process.argv[3] ?? 'build/web/app';
@@ -14,9 +14,10 @@ mkdirSync(outDir, { recursive: true });
 const status = await runInBrowser(dir, async (page) => {
   const pref = (key) => page.evaluate((k) => window.Module.ccall('stunthaul_pref_int', 'number', ['string'], [k]), key);
   const shot = (name) => page.screenshot({ path: join(outDir, `${name}.png`) });
-  const tap = async (name, x, y, ms) => {
-    await page.touchscreen.tap(x, y);
-    await pause(ms);
+  // A tap on the control of that name, then a look at what it opened once `next` is up.
+  const tap = async (control, next, name) => {
+    await tapElement(page, control);
+    await waitForElement(page, next);
     await shot(name);
   };
   const expect = (what, ok) => {
@@ -24,21 +25,22 @@ const status = await runInBrowser(dir, async (page) => {
   };
 
   await waitForFrames(page, 1);
-  await pause(2000);
+  await waitForElement(page, 'ConsentYes');
   await shot('consent');
   expect(`a new player has no coins, found ${await pref('Coins')}`, (await pref('Coins')) === 0);
-  await tap('splash', 490, 485, 3000);
-  await tap('main-menu', 640, 530, 4000);
-  await tap('garage', 250, 350, 3000);
-  await tap('level-select', 1090, 565, 3000);
-  await tap('level-1', 82, 146, 9000);
+  await tap('ConsentYes', 'closeSplashScreen', 'splash');
+  await tap('closeSplashScreen', 'PlayButton', 'main-menu');
+  await tap('PlayButton', 'modesel', 'garage');
+  await tap('modesel', 'Level 1', 'level-select');
+  await tap('Level 1', 'Gas', 'level-1');
   expect(`level 1 chosen, LevelNo is ${await pref('LevelNo')}`, (await pref('LevelNo')) === 1);
 
   // The gas held until the level pays (the finish line, then the panel's count), at most 60 s; the
   // frame rate while driving is measured on the way (every frame draws: the camera moves).
   const sample = () => page.evaluate(() => [window.Module.framesRun, performance.now(), window.Module.frameMs]);
   const before = await sample();
-  await page.touchscreen.touchStart(1145, 565);
+  const gas = centreOf(await waitForElement(page, 'Gas'));
+  await page.touchscreen.touchStart(gas.x, gas.y);
   const paid = await page
     .waitForFunction(() => window.Module.ccall('stunthaul_pref_int', 'number', ['string'], ['Coins']) >= 1000, {
       timeout: 60000,
@@ -53,11 +55,11 @@ const status = await runInBrowser(dir, async (page) => {
   await shot('level-complete');
   expect(`level 1 driven with the gas held: coins ${await pref('Coins')}, not 1000`, paid);
 
-  // The copy to IndexedDB follows each commit; a few seconds is far more than it takes.
-  await pause(2000);
+  // The copy to IndexedDB follows each commit; the reload waits for it, as the page reports it.
+  await waitForStateKept(page);
   await page.reload({ waitUntil: 'load' });
   await waitForFrames(page, 1);
-  await pause(3000);
+  await waitForElement(page, 'closeSplashScreen');
   await shot('reloaded');
   expect(`after a reload the coins are ${await pref('Coins')}, not 1000`, (await pref('Coins')) === 1000);
   expect(`after a reload UnlockLevels is ${await pref('UnlockLevels')}, not 1`, (await pref('UnlockLevels')) === 1);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Every browser check of the web build, one after another, by hand (not in CI yet): installs what they
-# need, builds the web preset, then runs each in headless chromium and says PASS or FAIL, its output
-# in OUT_DIR (default build/web/checks).
+# Every browser check of the web build, one after another (the README's Test command runs this last):
+# installs what they need (Debian's emscripten and chromium, the libraries' prefix when not cached,
+# tests/web's npm packages at their locked versions), builds the web preset, then runs each check in
+# headless chromium and says PASS or FAIL with its time. A failing check's last lines follow its FAIL;
+# all its output is in OUT_DIR (default build/web/checks). Exits 1 when any check failed.
 #   bash tests/web/run.sh [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -9,29 +11,35 @@ out=${1:-build/web/checks}
 mkdir -p "$out"
 bash scripts/build-web-deps.sh --browser-tests
 cmake --preset web >/dev/null
-cmake --build --preset web >"$out/build.log" 2>&1 || { tail -20 "$out/build.log"; exit 1; }
+echo "web: building the web preset (log in $out/build.log)"
+cmake --build --preset web >"$out/build.log" 2>&1 || { tail -40 "$out/build.log"; echo "web: the build FAILED"; exit 1; }
 
 passed=0
-failed=0
+failed=()
 check() {
   local name=$1
   shift
+  local started=$SECONDS
   if node "$@" >"$out/$name.log" 2>&1; then
     passed=$((passed + 1))
-    echo "PASS $name: $(tail -1 "$out/$name.log")"
+    echo "PASS $name ($((SECONDS - started)) s): $(tail -1 "$out/$name.log")"
   else
-    failed=$((failed + 1))
-    echo "FAIL $name: $(tail -1 "$out/$name.log") (all of it in $out/$name.log)"
+    failed+=("$name")
+    echo "FAIL $name ($((SECONDS - started)) s), the end of $out/$name.log:"
+    tail -25 "$out/$name.log" | sed 's/^/    /'
   fi
 }
 check menu tests/web/screenshot.mjs "$out/menu.png"
 check level-run tests/web/level-run.mjs "$out/level-run"
 check kill-saved-state tests/web/kill-saved-state.mjs
 check back-key tests/web/back-key.mjs "$out/back-key"
-check tilt tests/web/tilt.mjs "$out/tilt"
+check control-schemes tests/web/control-schemes.mjs "$out/control-schemes"
 check tilt-frame tests/web/tilt-frame.mjs
 check landscape tests/web/landscape.mjs "$out/landscape"
 check loading-bar tests/web/loading-bar.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "web: $passed passed, ${#failed[@]} FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "web: all $passed browser checks passed"
