@@ -65,22 +65,27 @@ std::optional<engine::Vec3> waterNear(const engine::Vec3& at) {
     return std::nullopt;
 }
 
-// Throws what rides on the truck's bed off to its right, up over the side as a hard knock would,
-// so a check can watch a load that lands on the course end the run as the game rules it.
+// Throws what rides on the truck's bed off to its right as a hard knock would: up clear of the bed's
+// walls first, then aside, so a check can watch a load that lands on the course end the run.
 engine::ScriptResult tipLoad(engine::ScriptContext& context) {
     engine::World& world = context.engine().world();
     auto* truck = world.findObjectOfType<vehicle::VehicleController>();
     if (!truck) return "there is no truck in this scene";
     const auto* truckBody = truck->getComponent<engine::RigidBody>();
     const engine::Vec3 carried = truckBody ? truckBody->velocity() : engine::Vec3(0.0f);
-    int tipped = 0;
+    const engine::Vec3 aside = truck->transform().right() * 2.5f;
+    std::vector<engine::Ref<engine::RigidBody>> thrown;
     for (BedLoad* load : world.findObjectsOfType<BedLoad>()) {
         auto* body = load->getComponent<engine::RigidBody>();
         if (!load->ridesOnTheBed() || !body) continue;
-        body->setVelocity(carried + truck->transform().right() * 2.0f + truck->transform().up() * 5.0f);
-        ++tipped;
+        body->setVelocity(carried + truck->transform().up() * 5.0f);
+        thrown.emplace_back(body);
     }
-    if (tipped == 0) return "nothing rides on the truck's bed in this level";
+    if (thrown.empty()) return "nothing rides on the truck's bed in this level";
+    // A quarter of a second up: higher than the tallest wall of any bed.
+    context.runFor(0.25);
+    for (const auto& body : thrown)
+        if (body) body->setVelocity(body->velocity() + aside);
     context.runFrame();
     return std::nullopt;
 }

@@ -5,7 +5,8 @@ source "$(dirname "$0")/lib.sh"
 position_of() {
   grep -m1 "\"name\":\"$2\"" "$1" | sed -E 's/.*"position":\[([^]]*)\].*/\1/' | tr ',' ' '
 }
-# Whether the load stands on the bed: over the truck's load anchor, at most a crate's height above it.
+# Whether the load stands on the bed: within the bed's reach of the truck's load anchor (the middle of its
+# floor), above it by no more than a crate's height.
 on_the_bed() {
   local anchor load
   anchor=$(position_of "$1" "Load anchor")
@@ -13,7 +14,7 @@ on_the_bed() {
   [[ -n $anchor && -n $load ]] || return 1
   awk -v a="$anchor" -v l="$load" 'BEGIN { split(a, p, " "); split(l, q, " ");
     dx = q[1] - p[1]; dz = q[3] - p[3]; dy = q[2] - p[2];
-    exit !(dx * dx + dz * dz < 0.8 * 0.8 && dy > 0 && dy < 1.0) }'
+    exit !(dx * dx + dz * dz < 1.5 * 1.5 && dy > 0 && dy < 1.0) }'
 }
 export -f position_of on_the_bed
 export GAME WORK
