@@ -46,7 +46,7 @@ void countCourse(engine::World& world, LevelFigures& figures) {
     for (size_t i = 1; i < path.size(); ++i) figures.roadLength += glm::distance(path[i - 1].position, path[i].position);
     for (const obstacles* hazard : world.findObjectsOfType<obstacles>()) {
         const engine::GameObject& object = hazard->gameObject();
-        if (object.tag() == "ground" || hazard->isLoadedObs) continue;
+        if (object.tag() == kGroundTag || hazard->isLoadedObs) continue;
         const bool moves = object.getComponent<engine::Animator>() ||
                            (object.transform().parent() && object.transform().parent()->gameObject().getComponent<engine::Animator>());
         ++(moves ? figures.hazards : figures.obstacles);

@@ -132,6 +132,7 @@ namespace {
 
 void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, int number) {
     GameObject& plank = world.createObject("Seesaw " + std::to_string(number), &root);
+    plank.setTag(kGroundTag);
     place(plank, w.pivot + Vec3(0, kSurfaceLift, 0), w.heading);
     MeshKit s;
     const int pieces = std::max(2, static_cast<int>(w.length / 1.2f));
@@ -221,6 +222,8 @@ GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, 
     CourseMeshes& meshes = prepared ? *prepared : made;
     if (!meshes.scenery) prepareCourseMeshes(course, meshes);
     GameObject& solid = world.createObject("Scenery", &root);
+    // Everything the course stands on and is built of: a load that falls onto it has fallen.
+    solid.setTag(kGroundTag);
     solid.addComponent<engine::MeshRenderer>(meshes.scenery, engine::Material{});
     auto& collider = solid.addComponent<engine::MeshCollider>();
     collider.setMesh(meshes.scenery->positions, meshes.scenery->indices);

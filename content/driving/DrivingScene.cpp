@@ -56,7 +56,7 @@ void buildWorld(engine::World& world) {
     // obstacle; tagged "ground", so a load that falls in fails the level too. Solid from its surface to
     // the sea bed, since the contact is what reports the fall.
     GameObject& sea = world.createObject("Sea");
-    sea.setTag("ground");
+    sea.setTag(kGroundTag);
     sea.transform().setPosition({0, kSeaLevel, 0});
     auto& water = sea.addComponent<engine::BoxCollider>();
     water.setCenter({0, (kSeaBed - kSeaLevel - kSinkDepth) / 2, 0});

@@ -16,6 +16,7 @@
 #include "driving/LevelRecipes.h"
 #include "driving/PieceDressing.h"
 #include "driving/Track.h"
+#include "driving/obstacles.h"
 #include "effects/GameEffects.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -119,6 +120,7 @@ void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, 
             kit.box(side * (edge * aside) + d * (s + 1) + Vec3(0, kRailHeight + 0.05f, 0), {kRailWidth + 0.04f, 0.1f, 2},
                     stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
         engine::GameObject& rail = world.createObject("Rail", &run);
+        rail.setTag(kGroundTag);
         rail.transform().setLocalPosition(centre);
         rail.transform().setLocalEulerAngles({0, heading, 0});
         rail.addComponent<engine::BoxCollider>().setSize({kRailWidth, kRailHeight, length});
@@ -208,6 +210,8 @@ void addRoadCollider(engine::GameObject& road, const std::vector<Vec3>& path) {
                    headingOf(path[i + 1] - path[i]));
     for (const Vec3& corner : path) solidBlock(solid, corner, kPadSize, kPadSize, 0);
     road.addComponent<engine::MeshCollider>().setMesh(solid.mesh().positions, solid.mesh().indices);
+    // A load that falls onto the road has fallen.
+    road.setTag(kGroundTag);
 }
 
 // A jump ramp on the road: a wedge rising toward the direction of travel, solid.
@@ -217,6 +221,7 @@ void addRamp(engine::World& world, engine::GameObject& piece, const std::vector<
     const Vec3 d = glm::normalize(b - a);
     const Vec3 size(kRoadWidth - 1.0f, jump.height, jump.length);
     engine::GameObject& ramp = world.createObject("Ramp " + std::to_string(number), &piece);
+    ramp.setTag(kGroundTag);
     ramp.transform().setLocalPosition(a + d * (jump.along + jump.length / 2) + Vec3(0, jump.height / 2, 0));
     ramp.transform().setLocalEulerAngles({0, headingOf(d), 0});
     MeshKit kit;

@@ -1,5 +1,7 @@
 #include "trucks/TruckModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "MeshKit.h"
@@ -19,17 +21,31 @@ const Vec3 kChrome{0.82f, 0.84f, 0.88f};
 const Vec3 kLamp{1.0f, 0.95f, 0.75f};
 const Vec3 kTailLamp{0.9f, 0.1f, 0.1f};
 
+// The cab's size by its shape; it stands on `kCabBase` with its back `depth` behind the bonnet.
+struct CabSize {
+    float height, depth, roofInset;
+};
+constexpr float kCabBase = 0.55f;
+constexpr float kBonnetDepth = 1.0f;
+
+CabSize cabSize(CabShape shape) {
+    switch (shape) {
+        case CabShape::Boxy: break;
+        case CabShape::Rounded: return {1.0f, 1.5f, 0.25f};
+        case CabShape::Tall: return {1.25f, 1.6f, 0.12f};
+        case CabShape::Low: return {0.8f, 1.7f, 0.2f};
+    }
+    return {1.0f, 1.5f, 0.12f};
+}
+
+// The truck's front, where the grille stands.
+float noseZ(const TruckLook& look) { return look.length / 2 - 0.1f; }
+
 void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
     const float w = look.width;
-    float height = 1.0f, depth = 1.5f, roofInset = 0.12f;
-    switch (look.cab_shape) {
-        case CabShape::Boxy: break;
-        case CabShape::Rounded: roofInset = 0.25f; break;
-        case CabShape::Tall: height = 1.25f; depth = 1.6f; break;
-        case CabShape::Low: height = 0.8f; depth = 1.7f; roofInset = 0.2f; break;
-    }
-    const float base = 0.55f;
-    const float cabZ = frontZ - 1.0f - depth / 2;
+    const auto [height, depth, roofInset] = cabSize(look.cab_shape);
+    const float base = kCabBase;
+    const float cabZ = frontZ - kBonnetDepth - depth / 2;
     s.box({0, base + height / 2, cabZ}, {w * 0.94f, height, depth}, look.cab);
     // Roof, a little narrower for a softer silhouette.
     s.box({0, base + height + 0.05f, cabZ - 0.05f}, {w * 0.94f - roofInset * 2, 0.1f, depth - roofInset}, look.cab);
@@ -38,9 +54,8 @@ void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
     for (float side : {-1.0f, 1.0f})
         s.box({side * (w * 0.47f + 0.01f), base + height * 0.62f, cabZ + 0.1f}, {0.04f, height * 0.42f, depth * 0.6f}, kGlass);
     // Bonnet in front of the cab, with a grille and lamps.
-    const float bonnetDepth = 1.0f;
-    const float bonnetZ = frontZ - bonnetDepth / 2;
-    s.box({0, base + 0.3f, bonnetZ}, {w * 0.92f, 0.6f, bonnetDepth}, look.body);
+    const float bonnetZ = frontZ - kBonnetDepth / 2;
+    s.box({0, base + 0.3f, bonnetZ}, {w * 0.92f, 0.6f, kBonnetDepth}, look.body);
     s.box({0, base + 0.28f, frontZ + 0.01f}, {w * 0.6f, 0.36f, 0.04f}, look.accent);
     for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.36f, base + 0.36f, frontZ + 0.02f}, {0.28f, 0.18f, 0.04f}, kLamp);
     if (look.roofLights)
@@ -58,41 +73,54 @@ constexpr float kBedFloorTop = kBedFloorY + 0.07f;
 
 float tankRadius(const TruckLook& look) { return look.width * 0.38f; }
 float tankCentreY() { return kBedFloorY + 0.55f; }
+// The rack on a tanker's tank: its top (where a load stands), its width and its share of the bed.
+float rackTop(const TruckLook& look) { return tankCentreY() + tankRadius(look) + 0.06f; }
+float rackWidth(const TruckLook& look) { return look.width * 0.7f; }
+constexpr float kRackShare = 0.8f;
+
+// A fence (a rail on posts) filling a wall's box: a bar along its top and posts close enough that no
+// load passes between them, so the physics holds a load with the wall's whole box.
+void sculptFence(MeshKit& s, const BedWall& wall, const Vec3& colour) {
+    constexpr float kWidestGap = 0.6f;
+    const bool alongZ = wall.size.z > wall.size.x;
+    const float length = alongZ ? wall.size.z : wall.size.x;
+    const float bar = alongZ ? wall.size.x : wall.size.z;
+    const Vec3 axis = alongZ ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    const Vec3 barSize = alongZ ? Vec3(bar, bar, length) : Vec3(length, bar, bar);
+    s.box(wall.centre + Vec3(0, wall.size.y / 2 - bar / 2, 0), barSize, colour);
+    const int posts = static_cast<int>(std::ceil((length - bar) / (kWidestGap + bar))) + 1;
+    for (int i = 0; i < posts; ++i) {
+        const float at = -length / 2 + bar / 2 + (length - bar) * static_cast<float>(i) / static_cast<float>(posts - 1);
+        s.box(wall.centre + axis * at - Vec3(0, bar / 2, 0), {bar, wall.size.y - bar, bar}, colour);
+    }
+}
 
 void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) {
     const float w = look.width;
     const float floorY = kBedFloorY;
     const float bedZ = rearZ + bedLength / 2;
     s.box({0, floorY, bedZ}, {w * 0.96f, 0.14f, bedLength}, look.accent);
-    switch (look.bed) {
-        case BedShape::Flatbed:
-            s.box({0, floorY + 0.2f, rearZ + bedLength - 0.08f}, {w * 0.96f, 0.3f, 0.1f}, look.body);
-            break;
-        case BedShape::Box:
-            for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.46f, floorY + 0.3f, bedZ}, {0.1f, 0.5f, bedLength}, look.body);
-            s.box({0, floorY + 0.3f, rearZ + 0.05f}, {w * 0.96f, 0.5f, 0.1f}, look.body);
-            break;
-        case BedShape::Tipper: {
-            // An open tub: tall sides, a tail gate and a front that leans forward over the cab's back.
-            for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.45f, floorY + 0.4f, bedZ}, {0.12f, 0.7f, bedLength}, look.body);
-            s.box({0, floorY + 0.4f, rearZ + 0.06f}, {w * 0.9f, 0.7f, 0.12f}, look.body);
-            s.box({0, floorY + 0.5f, rearZ + bedLength - 0.1f}, {w * 0.9f, 0.9f, 0.16f}, look.body, {-12, 0, 0});
-            break;
+    if (look.bed == BedShape::Tanker) {
+        s.cylinder({0, tankCentreY(), bedZ}, tankRadius(look), bedLength * 0.95f, look.body, {90, 0, 0}, 18);
+        for (float z : {0.2f, 0.5f, 0.8f}) {
+            s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
+            // Brackets from the bands up to the rack's edges.
+            for (float side : {-1.0f, 1.0f})
+                s.box({side * rackWidth(look) * 0.45f, (tankCentreY() + rackTop(look)) / 2, rearZ + bedLength * z},
+                      {0.06f, rackTop(look) - tankCentreY(), 0.06f}, kChrome);
         }
-        case BedShape::Tanker:
-            s.cylinder({0, tankCentreY(), bedZ}, tankRadius(look), bedLength * 0.95f, look.body, {90, 0, 0}, 18);
-            for (float z : {0.2f, 0.5f, 0.8f})
-                s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
-            // A rack along the top of the tank, where a load is strapped.
-            s.box({0, tankCentreY() + tankRadius(look) + 0.03f, bedZ}, {w * 0.55f, 0.06f, bedLength * 0.8f}, kChrome);
-            break;
-        case BedShape::Rails:
-            for (float side : {-1.0f, 1.0f}) {
-                s.box({side * w * 0.46f, floorY + 0.45f, bedZ}, {0.08f, 0.08f, bedLength}, kChrome);
-                for (float z : {0.1f, 0.5f, 0.9f})
-                    s.box({side * w * 0.46f, floorY + 0.25f, rearZ + bedLength * z}, {0.08f, 0.4f, 0.08f}, kChrome);
-            }
-            break;
+        // The rack along the top of the tank, where a load rides.
+        s.box({0, rackTop(look) - 0.03f, bedZ}, {rackWidth(look), 0.06f, bedLength * kRackShare}, kChrome);
+    }
+    for (const BedWall& wall : bedWalls(look)) {
+        if (!wall.drawn) continue;
+        switch (look.bed) {
+            case BedShape::Flatbed:
+            case BedShape::Box:
+            case BedShape::Tipper: s.box(wall.centre, wall.size, look.body, {wall.tilt, 0, 0}); break;
+            case BedShape::Rails:
+            case BedShape::Tanker: sculptFence(s, wall, kChrome); break;
+        }
     }
     for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.38f, floorY + 0.05f, rearZ - 0.02f}, {0.26f, 0.14f, 0.04f}, kTailLamp);
 }
@@ -114,8 +142,8 @@ std::shared_ptr<const engine::Mesh> bodyMesh(const TruckLook& look) {
         const Vec3 p = wheelPosition(look, i);
         s.box({p.x, look.wheelRadius + 0.12f, p.z}, {look.wheelWidth + 0.12f, 0.08f, look.wheelRadius * 2.3f}, look.body);
     }
-    sculptCab(s, look, half - 0.1f);
-    sculptBed(s, look, -half + 0.1f, bedLength(look));
+    sculptCab(s, look, noseZ(look));
+    sculptBed(s, look, bedRearZ(look), bedLength(look));
     return s.share();
 }
 
@@ -135,10 +163,63 @@ std::shared_ptr<const engine::Mesh> wheelMesh(const TruckLook& look) {
 
 float bedLength(const TruckLook& look) { return look.length * 0.42f; }
 
+float bedRearZ(const TruckLook& look) { return -look.length / 2 + 0.1f; }
+
 engine::Vec3 loadDeck(const TruckLook& look) {
-    const float z = -look.length / 2 + 0.1f + bedLength(look) / 2;
-    if (look.bed == BedShape::Tanker) return {0, tankCentreY() + tankRadius(look) + 0.06f, z};
+    const float z = bedRearZ(look) + bedLength(look) / 2;
+    if (look.bed == BedShape::Tanker) return {0, rackTop(look), z};
     return {0, kBedFloorTop, z};
+}
+
+std::vector<BedWall> bedWalls(const TruckLook& look) {
+    const float w = look.width;
+    const float length = bedLength(look);
+    const float rearZ = bedRearZ(look);
+    const float frontZ = rearZ + length;
+    const float midZ = rearZ + length / 2;
+    std::vector<BedWall> walls;
+    if (look.bed == BedShape::Tanker) {
+        // A railing round the rack. The load rides above the cab's roof, so at its head the rack has a
+        // guard of its own, higher than any load: a landing throws the load forward.
+        constexpr float kBar = 0.08f, kRail = 0.7f, kGuard = 1.2f;
+        const float rack = length * kRackShare;
+        const float across = rackWidth(look) / 2 - kBar / 2;
+        const float top = rackTop(look);
+        walls.push_back({"Rack side L", {-across, top + kRail / 2, midZ}, {kBar, kRail, rack}});
+        walls.push_back({"Rack side R", {across, top + kRail / 2, midZ}, {kBar, kRail, rack}});
+        walls.push_back({"Rack tail", {0, top + kRail / 2, midZ - rack / 2 + kBar / 2}, {rackWidth(look), kRail, kBar}});
+        walls.push_back({"Rack head", {0, top + kGuard / 2, midZ + rack / 2 - kBar / 2}, {rackWidth(look), kGuard, kBar}});
+        return walls;
+    }
+    // Where each shape's sides stand (a share of the width, to their middles), how thick and how high.
+    float across = 0.46f, thickness = 0.1f, height = 0.5f;
+    switch (look.bed) {
+        case BedShape::Flatbed:  // drop sides as high as a box's
+        case BedShape::Box: break;
+        case BedShape::Tipper: across = 0.45f; thickness = 0.12f; height = 0.7f; break;
+        case BedShape::Rails: thickness = 0.08f; height = 0.44f; break;
+        case BedShape::Tanker: break;
+    }
+    across *= w;
+    const float bottom = kBedFloorY + 0.05f;
+    const float y = bottom + height / 2;
+    walls.push_back({"Bed side L", {-across, y, midZ}, {thickness, height, length}});
+    walls.push_back({"Bed side R", {across, y, midZ}, {thickness, height, length}});
+    walls.push_back({"Tailgate", {0, y, rearZ + thickness / 2}, {across * 2 + thickness, height, thickness}});
+    if (look.bed == BedShape::Tipper) {
+        // The tub's front leans forward over the cab's back and stands higher than any load.
+        walls.push_back({"Headboard", {0, kBedFloorY + 0.5f, frontZ - 0.1f}, {w * 0.9f, 0.9f, 0.16f}, -12.0f});
+        return walls;
+    }
+    // The front is the cab's back, where the cab reaches over the bed; a headboard as high as the sides
+    // stands against it, and above that the cab itself holds a load up to its roof.
+    const CabSize cab = cabSize(look.cab_shape);
+    const float front = std::min(noseZ(look) - kBonnetDepth - cab.depth, frontZ) + thickness / 2;
+    const float roof = kCabBase + cab.height + 0.1f;
+    walls.push_back({"Headboard", {0, y, front}, {across * 2 + thickness, height, thickness}});
+    walls.push_back({"Cab back", {0, (bottom + height + roof) / 2, front}, {across * 2 + thickness, roof - bottom - height, thickness},
+                     0.0f, false});
+    return walls;
 }
 
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel) {

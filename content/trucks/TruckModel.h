@@ -3,6 +3,8 @@
 // and the driving model), a body made of primitives drawn as one mesh, four wheels, and "Player"-tagged
 // colliders two levels below the root.
 
+#include <vector>
+
 #include "driving/GameManager.h"
 #include "trucks/TruckCatalog.h"
 
@@ -27,6 +29,22 @@ engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck,
 engine::Vec3 loadDeck(const TruckLook& look);
 // How long the bed is, bumper side in; the deck's flat part spans it.
 float bedLength(const TruckLook& look);
+// Where the bed ends at the back, relative to the root.
+float bedRearZ(const TruckLook& look);
+
+// A wall that keeps a load on the bed (a side, the tailgate, the front; on a tanker the railing round
+// its rack): a box relative to the root, tilted about its own X axis. The body draws each one that is
+// `drawn` in the bed's style (a panel or a fence filling the box); the truck's colliders are these
+// boxes, so a load meets the walls where the player sees them. One that is not drawn stands where
+// the cab is drawn.
+struct BedWall {
+    const char* name;
+    engine::Vec3 centre;
+    engine::Vec3 size;
+    float tilt = 0.0f;  // degrees
+    bool drawn = true;
+};
+std::vector<BedWall> bedWalls(const TruckLook& look);
 
 // Wheel positions relative to the root: front left, front right, rear left, rear right, at axle height.
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel);

@@ -29,13 +29,14 @@ vehicle::VehicleTuning tuningOf(const TruckSpec& truck) {
 
 constexpr float kWheelContactMargin = 0.05f;
 
-void addCollider(engine::World& world, engine::GameObject& parent, const char* name, const engine::Vec3& centre,
-                 const engine::Vec3& size) {
+engine::BoxCollider& addCollider(engine::World& world, engine::GameObject& parent, const char* name,
+                                 const engine::Vec3& centre, const engine::Vec3& size) {
     engine::GameObject& part = world.createObject(name, &parent);
     part.setTag("Player");
     auto& box = part.addComponent<engine::BoxCollider>();
     box.setCenter(centre);
     box.setSize(size);
+    return box;
 }
 }  // namespace
 
@@ -68,6 +69,13 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
     if (truck.look.bed == BedShape::Tanker)
         // The tank with its rack on top, as one block.
         addCollider(world, colliders, "Tank", {0, (floorTop + deck.y) / 2, deck.z}, {width * 0.76f, deck.y - floorTop, bed * 0.95f});
+    // The bed's walls as drawn hold the load in: a crate that slides on the floor under the gas or in a
+    // bend stops against them, and what holds it is the truck ("Player"), which a load may touch.
+    for (const BedWall& wall : bedWalls(truck.look)) {
+        engine::BoxCollider& box = addCollider(world, colliders, wall.name, {0, 0, 0}, wall.size);
+        box.transform().setLocalPosition(wall.centre);
+        box.transform().setLocalEulerAngles({wall.tilt, 0, 0});
+    }
     // The wheels are rays to the physics, so each carries a volume that touches what the tyre touches
     // (a little proud of it): a hazard catches the whole truck, and water under the wheels ends the run.
     // Two levels below the root, like the truck's other colliders.

@@ -60,8 +60,33 @@ std::optional<engine::Vec3> waterNear(const engine::Vec3& at) {
             engine::RaycastHit hit;
             if (!engine::Physics::raycast(above, {0, -1, 0}, 200.0f, hit) || !hit.collider) continue;
             const engine::GameObject& surface = hit.collider->gameObject();
-            if (surface.getComponent<obstacles>() && surface.tag() == "ground") return hit.point + engine::Vec3(0, 1.5f, 0);
+            if (surface.getComponent<obstacles>() && surface.tag() == kGroundTag) return hit.point + engine::Vec3(0, 1.5f, 0);
         }
+    return std::nullopt;
+}
+
+// Throws what rides on the truck's bed off to its right as a hard knock would: up clear of the bed's
+// walls first, then aside, so a check can watch a load that lands on the course end the run.
+engine::ScriptResult tipLoad(engine::ScriptContext& context) {
+    engine::World& world = context.engine().world();
+    auto* truck = world.findObjectOfType<vehicle::VehicleController>();
+    if (!truck) return "there is no truck in this scene";
+    const auto* truckBody = truck->getComponent<engine::RigidBody>();
+    const engine::Vec3 carried = truckBody ? truckBody->velocity() : engine::Vec3(0.0f);
+    const engine::Vec3 aside = truck->transform().right() * 2.5f;
+    std::vector<engine::Ref<engine::RigidBody>> thrown;
+    for (BedLoad* load : world.findObjectsOfType<BedLoad>()) {
+        auto* body = load->getComponent<engine::RigidBody>();
+        if (!load->ridesOnTheBed() || !body) continue;
+        body->setVelocity(carried + truck->transform().up() * 5.0f);
+        thrown.emplace_back(body);
+    }
+    if (thrown.empty()) return "nothing rides on the truck's bed in this level";
+    // A quarter of a second up: higher than the tallest wall of any bed.
+    context.runFor(0.25);
+    for (const auto& body : thrown)
+        if (body) body->setVelocity(body->velocity() + aside);
+    context.runFrame();
     return std::nullopt;
 }
 
@@ -147,6 +172,8 @@ engine::ScriptResult autodrive(engine::ScriptContext& context, double seconds, b
 void addDrivingScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"overview-camera", 0, 0, "overview-camera", {},
                        [](const engine::ScriptLine&, engine::ScriptContext& context) { return overviewCamera(context); }});
+    runner.addCommand({"tip-load", 0, 0, "tip-load", {},
+                       [](const engine::ScriptLine&, engine::ScriptContext& context) { return tipLoad(context); }});
     runner.addCommand({"autodrive", 1, 2, "autodrive SECONDS [revive]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {
                            if (!engine::parseSeconds(line.args[0].text))

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RigidBody.h"
 #include "engine/World.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
@@ -73,6 +74,10 @@ void GameManager::loadTheBed() {
         engine::Transform& crate = load->transform();
         crate.setPosition(anchor->transform().transformPoint({0, floor + height / 2 + kClearance, 0}));
         crate.setRotation(anchor->transform().rotation());
+        if (auto* body = load->getComponent<engine::RigidBody>()) {
+            body->setVelocity(engine::Vec3(0.0f));
+            body->setAngularVelocity(engine::Vec3(0.0f));
+        }
         floor += height + kClearance;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driving/LevelRunOwner.h"
+#include "driving/reviveManager.h"
 
 class UIController;
 
@@ -17,7 +18,7 @@ inline constexpr const char* kStartRevivePoint = "Start revive point";
 // down there, whichever truck plays.
 inline constexpr const char* kLoadAnchor = "Load anchor";
 
-class GameManager : public engine::Behaviour<GameManager, LevelRunOwner> {
+class GameManager : public engine::Behaviour<GameManager, LevelRunOwner>, public ReviveWatcher {
 public:
     std::vector<engine::Ref<engine::GameObject>> playerCars;
     std::vector<engine::Ref<engine::GameObject>> levels;
@@ -50,6 +51,9 @@ public:
 
     void awake() override;
     void start() override;
+    // The revived truck carries its loads again, set down on its bed as at the start: a load left where
+    // the crash happened would fall to the road and fail the run that the revive continues.
+    void revived() override { loadTheBed(); }
 
 private:
     void buildCourse();

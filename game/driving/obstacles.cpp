@@ -46,7 +46,7 @@ void obstacles::touched(const engine::ContactEvent& other) {
         if (other.tag != "Player" || !other.gameObject) return;
         crash(other.gameObject->getComponentInParent<vehicle::VehicleController>(), other);
     } else {
-        if (other.tag != "ground") return;
+        if (other.tag != kGroundTag) return;
         crash(gameObject().world().findObjectOfType<vehicle::VehicleController>(), other);
     }
 }

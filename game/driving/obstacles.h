@@ -15,6 +15,11 @@
 #include "engine/Routine.h"
 
 class GameManager;
+
+// The tag of what a load must never touch: the course's surfaces and the sea, not the truck that
+// carries it nor the hazards.
+inline constexpr const char* kGroundTag = "ground";
+
 namespace engine {
 class Animator;
 class MeshRenderer;

@@ -10,8 +10,9 @@ namespace engine {
 class RigidBody;
 }
 
-// A screen a revive takes back to driving (the in-level flow controller: its controls shown, its fail
-// panel hidden), told of every revive, so the revive needs to know none of the screens.
+// What a revive takes back to driving (the in-level flow controller: its controls shown, its fail
+// panel hidden; the level controller: the truck's load back on its bed), told of every revive once the
+// truck stands at its revive point, so the revive needs to know none of them.
 class ReviveWatcher {
 public:
     virtual void revived() = 0;
