@@ -3,8 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "engine/PreferenceStore.h"
-#include "engine/Script.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Script.h"
 
 void stopBeforeCommitWhenAsked(engine::PreferenceStore& prefs) {
     const char* setting = std::getenv("STUNTHAUL_KILL_BEFORE_COMMIT");

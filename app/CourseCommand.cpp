@@ -8,9 +8,9 @@
 #include "driving/LevelGenerator.h"
 #include "driving/LevelRecipes.h"
 #include "driving/Track.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 constexpr int kDemoLevel = 45;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 int printPrefs(const std::filesystem::path& dataDir, std::ostream& out) {
     const std::filesystem::path file = dataDir / "prefs.sqlite";

@@ -14,14 +14,14 @@
 #include "Scenes.h"
 #include "driving/Track.h"
 #include "driving/obstacles.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Image.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace {
 

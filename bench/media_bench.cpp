@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/BulletAccess.h"
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletAccess.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/Renderer.h"
-#include "engine/Screenshot.h"
-#include "engine/UiDrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace {
 

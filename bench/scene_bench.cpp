@@ -8,8 +8,8 @@
 #include "Scenes.h"
 #include "courses/ShippedCourses.h"
 #include "driving/PreparedCourse.h"
-#include "engine/Engine.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace {
 

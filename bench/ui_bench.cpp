@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/UiDrawList.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {

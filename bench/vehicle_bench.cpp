@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "VehicleController.h"
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "trucks/TruckTemplate.h"
 
 namespace {

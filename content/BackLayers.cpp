@@ -3,8 +3,8 @@
 #include <cassert>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "frontend/BackKey.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 
 namespace content {
 

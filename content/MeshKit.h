@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/MathTypes.h"
-#include "engine/Mesh.h"
+#include "engine/core/MathTypes.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 struct Material;

@@ -1,9 +1,9 @@
 #include "SceneSounds.h"
 
 #include "audio/Clips.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "driving/EngineNote.h"
 #include "profile/SoundManager.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "driving/DrivingScene.h"
 #include "menu/MenuScene.h"
 #include "preview/PreviewScene.h"

@@ -5,13 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core.h"
+#include "engine/physics.h"
 
 int main() {
     engine::EngineConfig config;

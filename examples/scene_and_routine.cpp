@@ -4,9 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core.h"
 
 namespace {
 

@@ -4,15 +4,9 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuilder.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/core.h"
+#include "engine/input.h"
+#include "engine/ui.h"
 
 namespace ui = engine::ui;
 

@@ -7,8 +7,8 @@
 
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
-#include "engine/InputScriptCommands.h"
-#include "engine/Renderer.h"
+#include "engine/input/InputScriptCommands.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "profile/PrefKeys.h"
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/InputSystem.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/OffscreenGraphics.h"
 #include "engine/ui/UiSystem.h"
 
 namespace budgets {

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "audio/Clips.h"
-#include "engine/AudioClip.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace budgets {
 

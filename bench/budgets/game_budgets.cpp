@@ -20,11 +20,11 @@
 #include "Report.h"
 #include "Scenes.h"
 #include "audio/Clips.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Renderer.h"
-#include "engine/StartupTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/StartupTrace.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "profile/PrefKeys.h"
 
 namespace {

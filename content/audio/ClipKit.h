@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace content::audio {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "audio/CueClips.h"
-#include "engine/AudioSequencer.h"
-#include "engine/BackgroundWork.h"
+#include "engine/audio/AudioSequencer.h"
+#include "engine/core/BackgroundWork.h"
 #include "audio/ClipKit.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AudioSynth.h"
 
 namespace content::audio {
 

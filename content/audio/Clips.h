@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace content::audio {
 

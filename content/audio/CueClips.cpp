@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/ClipKit.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AudioSynth.h"
 
 namespace content::audio {
 

@@ -7,7 +7,7 @@
 //   purchase    a cash-register ring: a bell with a short rattle under it
 //   skid        a looping tyre squeal: a wavering pitched hiss; set its volume from the slide
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace content::audio {
 

@@ -15,12 +15,12 @@
 #include "driving/reviveManager.h"
 #include "driving/reviveTriggerPoint.h"
 #include "effects/GameEffects.h"
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 

@@ -13,8 +13,8 @@
 #include "courses/CourseData.h"
 #include <memory>
 
-#include "engine/MathTypes.h"
-#include "engine/Mesh.h"
+#include "engine/core/MathTypes.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 class GameObject;

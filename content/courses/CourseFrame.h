@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 
 #include "courses/CoursePalette.h"
 #include "courses/CourseValidator.h"
-#include "engine/Script.h"
+#include "engine/core/Script.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace content::palette {
 

@@ -6,8 +6,8 @@
 #include "courses/ShippedCourses.h"
 #include "driving/LevelRun.h"
 #include "driving/PreparedCourse.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace content {
 

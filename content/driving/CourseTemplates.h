@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 class LevelRun;
 

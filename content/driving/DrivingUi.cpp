@@ -13,7 +13,7 @@
 #include "driving/UIController.h"
 #include "services/CallAds.h"
 #include "services/CallAdsWhenShown.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"

@@ -18,10 +18,10 @@
 #include "driving/Track.h"
 #include "driving/obstacles.h"
 #include "effects/GameEffects.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "driving/CheckTrack.h"
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine {
 class GameObject;

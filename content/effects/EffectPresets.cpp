@@ -3,9 +3,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace content {
 

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/MathTypes.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ProceduralClip.h"
+#include "engine/animation/ProceduralClip.h"
+#include "engine/core/MathTypes.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine {
 class GameObject;

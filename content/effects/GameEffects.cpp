@@ -5,9 +5,9 @@
 #include "driving/WaterSplash.h"
 #include "driving/WheelDust.h"
 #include "effects/EffectPresets.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "trucks/TruckModel.h"
 
 namespace content {

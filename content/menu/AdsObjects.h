@@ -3,7 +3,7 @@
 // facade object. Every load of the scene brings a facade; only the first one lives on (it keeps itself
 // across scenes), later ones remove themselves.
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

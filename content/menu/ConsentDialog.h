@@ -3,7 +3,7 @@
 // panels, so that it is drawn over them. Its controls: "ConsentDialog" (the dialog), "ConsentYes",
 // "ConsentNo", "ConsentDecline" and the link "ConsentPrivacy".
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 class ConsentScript;
 

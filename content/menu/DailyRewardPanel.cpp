@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPictures.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/SlideTween.h"
 #include "frontend/Carselection.h"

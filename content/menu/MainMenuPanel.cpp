@@ -1,7 +1,7 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "flow/PanelMotion.h"
 #include "menu/DailyRewardPanel.h"

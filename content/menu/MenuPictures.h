@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
+#include "engine/render/Image.h"
 
 namespace content::menu {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/SlideTween.h"
 #include "menu/MenuKit.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "audio/Clips.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiBuilder.h"
 #include "frontend/Carselection.h"
 #include "frontend/MainMenuController.h"

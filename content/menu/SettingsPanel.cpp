@@ -1,7 +1,7 @@
 #include <string>
 
 #include "OutsideLinks.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
 #include "services/ConsentScript.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "MeshKit.h"
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Environment.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "frontend/Carselection.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/ShowcaseTurntable.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/ScaleTween.h"
 #include "frontend/StarsPanel.h"
 #include "frontend/closeSplash.h"

@@ -5,12 +5,12 @@
 
 #include "MeshKit.h"
 #include "effects/EffectPresets.h"
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Environment.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiBuilder.h"
 #include "preview/SceneManager2.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace content {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "MeshKit.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 

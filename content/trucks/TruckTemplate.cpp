@@ -4,10 +4,10 @@
 
 #include "VehicleController.h"
 #include "effects/GameEffects.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "trucks/TruckCatalog.h"
 #include "trucks/TruckModel.h"
 

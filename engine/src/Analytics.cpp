@@ -1,10 +1,10 @@
-#include "engine/Analytics.h"
+#include "engine/core/Analytics.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 
-#include "engine/Log.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

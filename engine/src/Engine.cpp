@@ -1,10 +1,10 @@
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <cassert>
 #include <system_error>
 
-#include "engine/Log.h"
-#include "engine/StartupTrace.h"
+#include "engine/core/Log.h"
+#include "engine/core/StartupTrace.h"
 
 namespace engine {
 

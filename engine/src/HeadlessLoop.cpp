@@ -1,9 +1,9 @@
-#include "engine/HeadlessLoop.h"
+#include "engine/core/HeadlessLoop.h"
 
 #include <SDL.h>
 
-#include "engine/Engine.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
 
 namespace engine {
 

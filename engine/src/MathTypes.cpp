@@ -1,4 +1,4 @@
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 #include <cmath>
 

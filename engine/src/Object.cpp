@@ -1,10 +1,10 @@
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <algorithm>
 #include <cassert>
 #include <utility>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

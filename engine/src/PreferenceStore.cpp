@@ -1,4 +1,4 @@
-#include "engine/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 #include <sqlite3.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "PreferenceFile.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/StoredFiles.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/SceneDump.h"
+#include "engine/core/SceneDump.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 #include <chrono>
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Script.h"
+#include "engine/core/Script.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/ScriptRunner.h"
+#include "engine/core/ScriptRunner.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "CoreScriptCommands.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr size_t kMaxScriptBytes = 1 << 20;

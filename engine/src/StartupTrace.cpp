@@ -1,4 +1,4 @@
-#include "engine/StartupTrace.h"
+#include "engine/core/StartupTrace.h"
 
 #include <algorithm>
 #include <mutex>

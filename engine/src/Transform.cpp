@@ -1,8 +1,8 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

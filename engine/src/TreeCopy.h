@@ -3,7 +3,7 @@
 // endTreeCopy so the copier can point the ones that named the original tree at the copy.
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine::detail {
 void beginTreeCopy();

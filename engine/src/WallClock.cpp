@@ -1,4 +1,4 @@
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/Clock.h"
-#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
 
 #include "TreeCopy.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "driving/InputManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 void CameraController::start() {
     subscription_ = InputManager::MouseMoved.subscribe([this](float x, float y) { Rotate(x, y); });

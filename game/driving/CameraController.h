@@ -3,7 +3,7 @@
 // amount, easing the swing out over the following frames. Pitch and roll are held at 0. The easing
 // counts frames, so it runs at the frame rate and also while the game is paused.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class CameraController : public engine::Behaviour<CameraController> {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Autopilot.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class CourseGuide : public engine::Behaviour<CourseGuide> {
 public:

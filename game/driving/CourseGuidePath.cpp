@@ -7,8 +7,8 @@
 #include "driving/FinishLine.h"
 #include "driving/LevelGenerator.h"
 #include "driving/Track.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr float kFinishApproachSpeed = 8.0f;

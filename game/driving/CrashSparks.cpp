@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 
 void CrashSparks::playAt(const engine::Vec3& point, const engine::Vec3& away) {
     // The emitters spray along their local +Y: tilt that half-way between the surface's outward

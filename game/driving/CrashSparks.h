@@ -3,8 +3,8 @@
 // bursts that do not loop), carried by the truck. A crash moves it to the point of contact, turns it
 // so the sparks fly off the struck surface, and plays it from its start.
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 class CrashSparks : public engine::Behaviour<CrashSparks> {
 public:

@@ -7,9 +7,9 @@
 
 #include "driving/LevelGenerator.h"
 #include "driving/Track.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "VehicleController.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "profile/SoundManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the throttle, grows louder under load, the tyres squeal as the truck slides sideways, and a
 // landing after a jump thumps as hard as it hit.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace vehicle {
 class VehicleController;

@@ -1,10 +1,10 @@
 #include "driving/FinishConfetti.h"
 
 #include "driving/GameManager.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 
 void FinishConfetti::start() { Gm = gameObject().world().findObjectOfType<GameManager>(); }
 

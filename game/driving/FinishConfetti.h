@@ -3,7 +3,7 @@
 // names when the truck enters, once per level run. A finish after a failure has been reported
 // celebrates nothing, so it stays still then.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class GameManager;
 

@@ -2,10 +2,10 @@
 
 #include "VehicleController.h"
 #include "driving/GameManager.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 
 void FinishLine::start() { Gm = gameObject().world().findObjectOfType<GameManager>(); }
 

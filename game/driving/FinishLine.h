@@ -2,7 +2,7 @@
 // The finish line's trigger: the truck entering it is taken out of the player's control, braked by
 // drag, and the level is reported complete.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class GameManager;
 

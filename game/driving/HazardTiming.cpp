@@ -8,10 +8,10 @@
 #include "Autopilot.h"
 #include "VehicleController.h"
 #include "driving/obstacles.h"
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 
 namespace {
 // How far ahead the truck looks, in metres and in seconds.

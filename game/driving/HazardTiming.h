@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/MathTypes.h"
-#include "engine/Ref.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Animator;

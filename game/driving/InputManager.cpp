@@ -1,7 +1,7 @@
 #include "driving/InputManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
 int MouseMovedEvent::subscribe(MouseMovedHandler handler) {

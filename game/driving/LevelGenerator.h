@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "driving/Track.h"
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 class LevelGenerator : public engine::Behaviour<LevelGenerator> {
 public:

@@ -1,6 +1,6 @@
 #include "driving/LevelRun.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "profile/PrefKeys.h"
 
 LevelRun::LevelRun(int32_t levelNo) : levelNo_(levelNo), courseKind_(::courseKind(levelNo)) {}

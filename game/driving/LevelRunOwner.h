@@ -3,7 +3,7 @@
 // by type and read or report to the run through it, so none of them needs the controller itself.
 
 #include "driving/LevelRun.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LevelRunOwner : public engine::Component {
 public:

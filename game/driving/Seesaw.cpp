@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "VehicleController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 void Seesaw::awake() {
     if (captured_) return;

@@ -3,8 +3,8 @@
 // (the object's origin), easing at a fixed rate so the truck rides it down instead of being thrown.
 // Sits next to a kinematic RigidBody, which carries the truck as the plank turns.
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 class Seesaw : public engine::Behaviour<Seesaw> {
 public:

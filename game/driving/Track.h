@@ -5,8 +5,8 @@
 #include "driving/CheckTrack.h"
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 class Track : public engine::Behaviour<Track> {
 public:

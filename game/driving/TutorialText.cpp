@@ -1,7 +1,7 @@
 #include "driving/TutorialText.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "profile/PrefKeys.h"
 

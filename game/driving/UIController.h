@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "driving/reviveManager.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "flow/SceneLoading.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine::ui {
 class Toggle;

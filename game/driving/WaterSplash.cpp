@@ -1,10 +1,10 @@
 #include "driving/WaterSplash.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
-#include "engine/RigidBody.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 constexpr double kQuietSeconds = 1.0;

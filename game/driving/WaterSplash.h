@@ -2,7 +2,7 @@
 // A splash where something falls into the water: on the water's object, it plays its effect (particle
 // systems that burst once) on the surface above the point of contact, at most once a second.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class WaterSplash : public engine::Behaviour<WaterSplash> {
 public:

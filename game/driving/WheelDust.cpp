@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "VehicleController.h"
-#include "engine/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 float WheelDust::rateFor(float forwardSpeed, bool grounded) const {
     const float speed = std::abs(forwardSpeed);

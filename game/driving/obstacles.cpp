@@ -4,12 +4,12 @@
 #include "driving/CrashSparks.h"
 #include "driving/GameManager.h"
 #include "driving/WaterSplash.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "profile/SoundManager.h"
 
 std::span<const engine::NamedRoutine<obstacles>> obstacles::namedRoutines() {

@@ -11,8 +11,8 @@
 #include <span>
 
 #include "driving/BedLoad.h"
-#include "engine/Material.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Material.h"
 
 class GameManager;
 

@@ -1,9 +1,9 @@
 #include "driving/reviveManager.h"
 
 #include "VehicleController.h"
-#include "engine/GameObject.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 
 std::span<const engine::NamedRoutine<reviveManager>> reviveManager::namedRoutines() {
     static const engine::NamedRoutine<reviveManager> table[] = {{"WaitForRevive", &reviveManager::WaitForRevive}};

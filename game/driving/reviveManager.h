@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class RigidBody;

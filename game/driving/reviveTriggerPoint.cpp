@@ -2,9 +2,9 @@
 
 #include "driving/reviveManager.h"
 #include "profile/SoundManager.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 void reviveTriggerPoint::start() { positionForCar = gameObject().child(0); }
 

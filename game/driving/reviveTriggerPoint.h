@@ -3,7 +3,7 @@
 // with the revive manager and removes the checkpoint passed before it, so the revive point only moves
 // forward along the course.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class reviveManager;
 namespace engine {

@@ -1,6 +1,6 @@
 #include "flow/PanelMotion.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "profile/SoundManager.h"
 
 namespace flow {

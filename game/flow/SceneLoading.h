@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine::ui {
 class UiImage;

@@ -1,7 +1,7 @@
 #include "frontend/BackKey.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
 void BackKey::update() {

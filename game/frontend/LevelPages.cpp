@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/SlideTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine::ui {
 class Text;

@@ -1,6 +1,6 @@
 #include "frontend/LevelUnlocks.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 void LevelUnlocks::levelSelect() {
     if (auto* menu = gameObject().world().findObjectOfType<LevelChooser>())

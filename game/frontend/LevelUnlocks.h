@@ -3,7 +3,7 @@
 // start). A press hands the level number (index + 1) and the button to the scene's LevelChooser (the
 // menu controller), which decides from the button's lock overlay whether the level opens.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Who opens a level chosen on a level button; the buttons know it only by this.
 class LevelChooser : public engine::Component {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/render/Image.h"
 #include "flow/SceneLoading.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "flow/MenuEntry.h"
 #include "frontend/LevelUnlocks.h"
 #include "profile/Coins.h"

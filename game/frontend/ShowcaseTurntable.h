@@ -3,8 +3,8 @@
 // side, and otherwise comes round to its home heading and stops there, so the menu at rest is still
 // (a still screen is not redrawn, which spares phones' batteries). Turns in game time.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "frontend/StarsPanel.h"
 
-#include "engine/Analytics.h"
-#include "engine/GameObject.h"
+#include "engine/core/Analytics.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "services/AnalyticsEvents.h"
 

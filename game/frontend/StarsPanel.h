@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/render/Image.h"
 
 namespace engine::ui {
 class UiImage;

@@ -1,7 +1,7 @@
 #include "frontend/closeSplash.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "frontend/MainMenuController.h"
 
 void closeSplash::start() {

@@ -2,7 +2,7 @@
 // The splash screen, once per run of the application: on the first entry to the menu it stays up until
 // the scene closes it; on every later entry (back from a level) it is skipped at once.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class MainMenuController;
 

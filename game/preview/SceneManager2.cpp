@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 std::string effectDisplayName(std::string_view objectName) {

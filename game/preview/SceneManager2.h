@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // An effect's name as the label shows it: everything before the first "[" ("Fire [loop]" reads
 // "Fire "); a name without "[", or starting with one, is shown whole.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "profile/PrefKeys.h"
 
 namespace BestTimes {

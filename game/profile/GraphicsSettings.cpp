@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "profile/PrefKeys.h"
 
 namespace GraphicsSettings {

@@ -1,8 +1,8 @@
 #include "profile/SoundManager.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "profile/PrefKeys.h"
 
 namespace {

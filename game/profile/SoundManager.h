@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The short sounds of play, one source each under the sound manager.
 enum class SoundCue { Checkpoint, Finish, Coin, Landing, Purchase, Count };

@@ -4,9 +4,9 @@
 #include <cassert>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FreeTween.h"
 #include "engine/ui/RectTransform.h"

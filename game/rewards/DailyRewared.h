@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/WallClock.h"
+#include "engine/core/Component.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/Image.h"
 #include "rewards/DailyRewaredPattern.h"
 
 namespace engine::ui {

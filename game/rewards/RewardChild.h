@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class RewardChild : public engine::Behaviour<RewardChild> {
 public:

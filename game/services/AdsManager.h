@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace ads {
 class AdsService;

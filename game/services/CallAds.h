@@ -2,7 +2,7 @@
 // A scene's forwarder to the advertising facade: its operations are bound to on-screen controls, and
 // it answers the facade's callbacks. Every operation does nothing while there is no facade.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/IOnAdsInitialise.h"
 #include "services/IRewardedVideoListener.h"
 

@@ -6,7 +6,7 @@
 // advert requests in that frame (a result panel's ad block ends by hiding the banner), and this banner
 // is meant to stay up while the panel does. The buttons that leave the panel hide it.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/CallAds.h"
 
 class CallAdsWhenShown : public engine::Behaviour<CallAdsWhenShown> {

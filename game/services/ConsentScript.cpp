@@ -1,8 +1,8 @@
 #include "services/ConsentScript.h"
 
 #include "NativeLayer.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "profile/PrefKeys.h"
 #include "services/AdsManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows an icon advert over its own object's area while the object is active.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/AdPlacements.h"
 
 class IconAdView : public engine::Behaviour<IconAdView> {

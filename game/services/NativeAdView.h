@@ -1,7 +1,7 @@
 #pragma once
 // Shows a native advert over its own object's area while the object is active.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/AdPlacements.h"
 
 class NativeAdView : public engine::Behaviour<NativeAdView> {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace ads {
 

@@ -6,8 +6,8 @@
 // "RewardedVideoAd" with "RewardCountdown", "RewardProgress" and its "SkipAd" button, "IconAd" and
 // "NativeAd" (children of their host object).
 
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

@@ -25,7 +25,7 @@
 #include "AdsOverlay.h"
 #include "BannerView.h"
 #include "InterstitialPacing.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace ads {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/Script.h"
+#include "engine/core/Script.h"
 
 namespace ads {
 

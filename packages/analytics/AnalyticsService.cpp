@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Analytics.h"
+#include "engine/core/Analytics.h"
 
 namespace analytics {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/BackgroundWork.h"
+#include "engine/core/BackgroundWork.h"
 
 namespace analytics {
 

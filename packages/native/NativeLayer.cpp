@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace native {
 

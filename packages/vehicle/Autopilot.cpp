@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "VehicleController.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace vehicle {
 

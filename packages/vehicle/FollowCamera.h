@@ -8,8 +8,8 @@
 // between the truck and the camera, the camera comes in in front of it at once, and goes back out
 // gently once the way is clear.
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 namespace vehicle {
 

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "DriverInput.h"
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 namespace vehicle {
 

@@ -3,7 +3,7 @@
 
 #include "DriverInput.h"
 #include "MobileControls.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace vehicle {
 

@@ -5,7 +5,7 @@
 // MobileControls above it every frame. Sits on a UI element (it reads the element's window rectangle).
 
 #include "MobileControls.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine::ui {
 class RectTransform;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "StandInDriver.h"
-#include "engine/BulletAccess.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RigidBody.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletAccess.h"
+#include "engine/physics/RigidBody.h"
 
 namespace vehicle {
 

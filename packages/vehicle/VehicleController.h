@@ -8,7 +8,7 @@
 
 #include "DriverInput.h"
 #include "VehicleTuning.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class btRaycastVehicle;
 class btRigidBody;

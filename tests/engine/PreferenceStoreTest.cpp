@@ -10,7 +10,7 @@
 
 #include "EngineFixture.h"
 #include "TempDir.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 using engine::PreferenceStore;
 using testing_support::LogCapture;

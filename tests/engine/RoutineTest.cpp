@@ -1,7 +1,7 @@
 #include <span>
 
 #include "EngineFixture.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 using namespace testing_support;
 using engine::GameObject;

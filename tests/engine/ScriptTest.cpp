@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/ScriptRunner.h"
 
 using namespace testing_support;
 using engine::ScriptLine;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ScriptRunner.h"
+#include "engine/core/ScriptRunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::ScriptRunner runner;

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "AnalyticsService.h"
-#include "engine/Analytics.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
+#include "engine/core/Analytics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ProceduralClip.h"
+#include "engine/animation/ProceduralClip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "engine/AudioSequencer.h"
+#include "engine/audio/AudioSequencer.h"
 
 #include <cmath>
 #include <future>
 
-#include "engine/AudioSynth.h"
-#include "engine/BackgroundWork.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/BackgroundWork.h"
 
 namespace engine::synth {
 

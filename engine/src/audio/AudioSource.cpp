@@ -1,8 +1,8 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include "Playhead.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/AudioSynth.h"
+#include "engine/audio/AudioSynth.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Mixer.h"
-#include "engine/BackgroundWork.h"
-#include "engine/Log.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

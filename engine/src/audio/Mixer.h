@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/AudioVoice.h"
+#include "engine/audio/AudioVoice.h"
 
 namespace engine::audio {
 

@@ -1,14 +1,14 @@
-#include "engine/InputScriptCommands.h"
+#include "engine/input/InputScriptCommands.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine::input {
 

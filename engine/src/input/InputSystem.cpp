@@ -1,10 +1,10 @@
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 
 #include <algorithm>
 #include <cassert>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "input/InputState.h"
 
 namespace engine {

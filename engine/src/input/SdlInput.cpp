@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 #include "input/InputState.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/Curves.h"
+#include "engine/particles/Curves.h"
 
 #include <algorithm>
 

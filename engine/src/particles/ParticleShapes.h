@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "engine/MathTypes.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/MathTypes.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine::particles {
 

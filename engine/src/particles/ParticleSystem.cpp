@@ -1,12 +1,12 @@
-#include "engine/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "ParticleRandom.h"
 #include "ParticleShapes.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/BulletAccess.h"
+#include "engine/physics/BulletAccess.h"
 
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
 #include "physics/PhysicsLookup.h"
 
 namespace engine::bullet {

@@ -1,4 +1,4 @@
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "physics/ContactTracker.h"
 
-#include "engine/Collider.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RigidBody.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "physics/BulletConvert.h"
 
 namespace engine::physics {

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Physics.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 class Collider;

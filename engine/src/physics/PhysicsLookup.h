@@ -1,9 +1,9 @@
 #pragma once
 // The physics world a component's scene is simulated in, or nullptr (no PhysicsSystem, or a template).
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "physics/PhysicsWorld.h"
 
 namespace engine::physics {

@@ -1,9 +1,9 @@
-#include "engine/PhysicsSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "physics/PhysicsWorld.h"
 
 namespace engine {

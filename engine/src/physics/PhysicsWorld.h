@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Physics.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "physics/ContactTracker.h"
 #include "physics/PoseWatch.h"
 #include "physics/ShapeBuilder.h"

@@ -1,4 +1,4 @@
-#include "engine/RigidBody.h"
+#include "engine/physics/RigidBody.h"
 
 #include "physics/BulletConvert.h"
 #include "physics/PhysicsLookup.h"

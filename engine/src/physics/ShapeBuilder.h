@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace engine::physics {
 

@@ -1,15 +1,15 @@
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/StartupTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/StartupTrace.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
 #include "input/SdlInput.h"
 #include "platform/GraphicsStack.h"
 

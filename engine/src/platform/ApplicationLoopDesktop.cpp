@@ -1,12 +1,12 @@
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 // The desktop's loop: frames one after another on this thread, paced to the display by vsync or by
 // sleeping.
 
 #include <thread>
 
-#include "engine/Engine.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 // The browser's loop: the page runs one frame per animation frame (requestAnimationFrame) and hands
 // control back to the browser in between, which shows the picture and delivers the input then. Nothing
@@ -6,10 +6,10 @@
 
 #include <emscripten.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/render/Renderer.h"
 #include "platform/GraphicsStack.h"
 #include "platform/PageInput.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 
 namespace engine {
 

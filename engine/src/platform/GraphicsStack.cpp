@@ -1,6 +1,6 @@
 #include "platform/GraphicsStack.h"
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

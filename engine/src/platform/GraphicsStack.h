@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlDialect.h"
-#include "engine/Renderer.h"
+#include "engine/render/GlDialect.h"
+#include "engine/render/Renderer.h"
 #include "platform/SdlVideo.h"
 #include "platform/Window.h"
 

@@ -1,6 +1,6 @@
-#include "engine/OffscreenGraphics.h"
+#include "engine/platform/OffscreenGraphics.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/GraphicsStack.h"
 
 namespace engine {

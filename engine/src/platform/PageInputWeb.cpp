@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 extern "C" {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/StartupTrace.h"
+#include "engine/core/StartupTrace.h"
 
 namespace engine {
 

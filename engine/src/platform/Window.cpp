@@ -1,6 +1,6 @@
 #include "platform/Window.h"
 
-#include "engine/StartupTrace.h"
+#include "engine/core/StartupTrace.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 #include "platform/GlContext.h"
 
 namespace engine {

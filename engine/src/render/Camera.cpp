@@ -1,9 +1,9 @@
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "render/RenderRegistry.h"
 
 namespace engine {

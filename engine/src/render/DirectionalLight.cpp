@@ -1,9 +1,9 @@
-#include "engine/DirectionalLight.h"
+#include "engine/render/DirectionalLight.h"
 
 #include <glm/geometric.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "render/RenderRegistry.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/Environment.h"
+#include "engine/render/Environment.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "render/RenderRegistry.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // What every pass of a frame shares: the camera's matrices and the light, fog and sky of the scene.
 
-#include "engine/Environment.h"
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
+#include "engine/render/Environment.h"
 #include "render/Frustum.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Mesh.h"
+#include "engine/render/Mesh.h"
 #include "render/VertexLayout.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/Mesh.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "render/GpuMesh.h"
 #include "render/GpuTexture.h"
 #include "render/WeakKeyCache.h"

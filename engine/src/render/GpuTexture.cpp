@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

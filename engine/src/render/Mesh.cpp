@@ -1,4 +1,4 @@
-#include "engine/Mesh.h"
+#include "engine/render/Mesh.h"
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <tuple>
 
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "render/GpuResources.h"
 #include "render/MeshShaders.h"
 #include "render/PictureRecord.h"

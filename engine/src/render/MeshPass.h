@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 #include "render/FrameView.h"
 #include "render/GpuMesh.h"
 #include "render/ShaderProgram.h"

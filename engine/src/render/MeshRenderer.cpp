@@ -1,4 +1,4 @@
-#include "engine/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cassert>
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Mesh.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 

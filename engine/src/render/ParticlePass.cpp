@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "render/PictureRecord.h"
 #include "render/VertexLayout.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlDialect.h"
-#include "engine/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/GlDialect.h"
 #include "render/FrameView.h"
 #include "render/ShaderProgram.h"
 

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

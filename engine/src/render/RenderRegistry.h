@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include "platform/GlApi.h"
 
@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Environment.h"
-#include "engine/Image.h"
-#include "engine/StartupTrace.h"
-#include "engine/Transform.h"
+#include "engine/core/StartupTrace.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Image.h"
 #include "render/GpuResources.h"
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"

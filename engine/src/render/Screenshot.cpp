@@ -1,4 +1,4 @@
-#include "engine/Screenshot.h"
+#include "engine/render/Screenshot.h"
 
 #include <stb_image_write.h>
 
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

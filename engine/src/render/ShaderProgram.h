@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/GlApi.h"
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/GlDialect.h"
+#include "engine/render/GlDialect.h"
 #include "render/FrameView.h"
 #include "render/ShaderProgram.h"
 

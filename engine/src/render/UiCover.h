@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "engine/UiDrawList.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 

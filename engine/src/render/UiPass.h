@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/GlDialect.h"
-#include "engine/UiDrawList.h"
+#include "engine/render/GlDialect.h"
+#include "engine/ui/UiDrawList.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine::ui {
 

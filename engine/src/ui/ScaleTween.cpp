@@ -1,6 +1,6 @@
 #include "engine/ui/ScaleTween.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Font.h"
-#include "engine/ui/UiPainter.h"
+#include "UiPainter.h"
 
 namespace engine::ui {
 

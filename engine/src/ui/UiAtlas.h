@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Image.h"
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
+#include "engine/render/Image.h"
 
 namespace engine::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/UiPainter.h"
+#include "UiPainter.h"
 
 namespace engine::ui {
 

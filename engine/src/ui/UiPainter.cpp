@@ -1,4 +1,4 @@
-#include "engine/ui/UiPainter.h"
+#include "UiPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "UiAtlas.h"
-#include "engine/GameObject.h"
+#include "UiPainter.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiPainter.h"
 
 namespace engine::ui {
 

@@ -12,12 +12,12 @@
 #include "driving/FinishLine.h"
 #include "driving/obstacles.h"
 #include "driving/reviveTriggerPoint.h"
-#include "engine/Animator.h"
-#include "engine/Collider.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

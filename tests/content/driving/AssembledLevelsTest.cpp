@@ -9,10 +9,10 @@
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
 #include "driving/HazardTiming.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputSystem.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace {
 

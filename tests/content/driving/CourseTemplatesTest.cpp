@@ -16,10 +16,10 @@
 #include "driving/LevelGenerator.h"
 #include "driving/PreparedCourse.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "Scenes.h"
 #include "driving/LevelGenerator.h"
 #include "driving/Track.h"
-#include "engine/Animator.h"
-#include "engine/Collider.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "VehicleController.h"
 #include "driving/TrackPieces.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 

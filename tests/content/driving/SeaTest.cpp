@@ -17,13 +17,13 @@
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
 #include "driving/obstacles.h"
-#include "engine/Collider.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "effects/EffectPresets.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneDump.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneDump.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "driving/GameManager.h"
 #include "driving/WheelDust.h"
 #include "effects/EffectPresets.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputSystem.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "preview/SceneManager2.h"
 
 namespace {

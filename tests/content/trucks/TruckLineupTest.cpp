@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/Screenshot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
 #include "trucks/TruckCatalog.h"
 #include "trucks/TruckModel.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 using namespace testing_support;
 using engine::Animator;

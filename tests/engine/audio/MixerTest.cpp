@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 using namespace testing_support;
 using engine::AudioClip;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AudioSequencer.h"
-#include "engine/AudioSynth.h"
+#include "engine/audio/AudioSequencer.h"
+#include "engine/audio/AudioSynth.h"
 
 using namespace engine::synth;
 

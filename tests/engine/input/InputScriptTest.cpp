@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "engine/EngineFixture.h"
-#include "engine/Input.h"
-#include "engine/InputScriptCommands.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScriptCommands.h"
+#include "engine/input/InputSystem.h"
 
 using namespace testing_support;
 using engine::Key;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "input/SdlInput.h"
 
 using namespace testing_support;

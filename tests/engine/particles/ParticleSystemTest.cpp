@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "engine/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 using namespace testing_support;
 using engine::ParticleSettings;

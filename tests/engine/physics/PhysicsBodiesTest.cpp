@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/BulletAccess.h"
+#include "engine/physics/BulletAccess.h"
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace testing_support;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
 #include "engine/EngineFixture.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include "engine/Physics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
 
 namespace testing_support {
 

@@ -12,15 +12,15 @@
 
 #include <chrono>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/Renderer.h"
-#include "engine/ScriptRunner.h"
-#include "engine/StartupTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/core/StartupTrace.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 

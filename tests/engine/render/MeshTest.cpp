@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

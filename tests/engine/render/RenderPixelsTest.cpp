@@ -11,15 +11,15 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
-#include "engine/Camera.h"
-#include "engine/DirectionalLight.h"
-#include "engine/Environment.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/UiDrawList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/EngineFixture.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/Renderer.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/UiDrawList.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace testing_support {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "UiFixture.h"
-#include "engine/Image.h"
-#include "engine/OffscreenGraphics.h"
-#include "engine/Renderer.h"
-#include "engine/Screenshot.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 
 using namespace testing_support;
 using namespace engine::ui;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "UiFixture.h"
-#include "engine/ScriptRunner.h"
 #include "engine/TempDir.h"
+#include "engine/core/ScriptRunner.h"
 #include "engine/ui/UiScriptCommands.h"
 
 using namespace testing_support;

@@ -1,8 +1,8 @@
 #include "driving/CameraController.h"
 #include "driving/InputManager.h"
 #include "engine/EngineFixture.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 

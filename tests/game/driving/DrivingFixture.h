@@ -13,11 +13,11 @@
 #include "driving/obstacles.h"
 #include "driving/reviveManager.h"
 #include "driving/reviveTriggerPoint.h"
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "engine/EngineFixture.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/RigidBody.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "DrivingFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 using testing_support::DrivingTest;
 

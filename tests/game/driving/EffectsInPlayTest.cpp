@@ -7,9 +7,9 @@
 #include "driving/CrashSparks.h"
 #include "driving/FinishConfetti.h"
 #include "driving/WheelDust.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 
 using testing_support::DrivingTest;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "DrivingFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 
 using testing_support::DrivingTest;
 

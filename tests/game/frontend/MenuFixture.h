@@ -9,7 +9,7 @@
 
 #include "NativeLayer.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/ScaleTween.h"
 #include "frontend/StarsPanel.h"
 

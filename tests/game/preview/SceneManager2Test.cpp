@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {

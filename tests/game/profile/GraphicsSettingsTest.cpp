@@ -3,7 +3,7 @@
 #include <climits>
 #include <optional>
 
-#include "engine/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "profile/GraphicsSettings.h"
 #include "profile/PrefKeys.h"
 

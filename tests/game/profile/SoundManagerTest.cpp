@@ -1,5 +1,5 @@
-#include "engine/AudioSource.h"
 #include "engine/EngineFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
 

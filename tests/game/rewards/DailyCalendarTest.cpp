@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "menu/DailyRewardPanel.h"
 #include "rewards/DailyRewared.h"
 #include "rewards/RewardChild.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <climits>
 
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "rewards/DailyRewardRules.h"
 
 using namespace std::chrono_literals;

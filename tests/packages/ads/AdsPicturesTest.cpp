@@ -7,8 +7,8 @@
 
 #include "AdsService.h"
 #include "UncappedInterstitials.h"
-#include "engine/Image.h"
-#include "engine/OffscreenGraphics.h"
+#include "engine/platform/OffscreenGraphics.h"
+#include "engine/render/Image.h"
 #include "Toast.h"
 #include "engine/ui/UiFixture.h"
 #include "frontend/MainMenuController.h"

@@ -5,10 +5,10 @@
 
 #include "Autopilot.h"
 #include "VehicleController.h"
-#include "engine/Collider.h"
 #include "engine/EngineFixture.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #include "MobileControls.h"
 #include "TruckFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 using testing_support::TruckTest;
 using vehicle::DriverInput;

@@ -9,8 +9,8 @@
 // hierarchy order is the drawing order: a later sibling draws on top of an earlier one and is hit first.
 // A canvas below another canvas is an ordinary element of the outer one.
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine::ui {
 

@@ -11,9 +11,9 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/MathTypes.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Easing.h"
 
 namespace engine::ui {

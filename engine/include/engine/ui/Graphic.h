@@ -6,7 +6,7 @@
 // nearest button or toggle on its object or above it, and never to anything drawn below it, so an
 // image covering a button blocks it even when fully transparent.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine::ui {

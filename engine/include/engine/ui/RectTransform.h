@@ -12,7 +12,7 @@
 //
 // The UI system lays out every canvas each frame; rect() is the result in window pixels.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine::ui {

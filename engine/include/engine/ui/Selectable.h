@@ -6,8 +6,8 @@
 // Its look: the target graphic (by default the graphic on its own object) is tinted with the normal,
 // pressed or disabled colour.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine::ui {
 

@@ -3,7 +3,7 @@
 // shown while it is on. Setting the state runs the onValueChanged listeners with the new state, only
 // when the state changes; setIsOnWithoutNotify sets it silently (when loading saved settings).
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

@@ -9,7 +9,7 @@
 // enabled, which includes its object becoming active: showing a panel plays its entrance. The
 // onFinished listeners run when it arrives, with true after playing forward.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Easing.h"
 #include "engine/ui/UiEvent.h"
 

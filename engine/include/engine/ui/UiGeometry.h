@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/MathTypes.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine::ui {
 

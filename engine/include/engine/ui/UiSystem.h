@@ -15,10 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Ref.h"
-#include "engine/UiDrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine::ui {

@@ -1,0 +1,146 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls its lifecycle hooks in this order:
+//   awake      once, when its object is first active (for a scene: after every object is created)
+//   onEnable   each time it becomes enabled on an active object
+//   start      once, before its first update
+//   fixedUpdate / update / lateUpdate   every frame (fixed steps first, then update, routines, late)
+//   onDisable  each time it stops being enabled on an active object (also before destruction)
+//   onDestroy  once, at the end of the frame in which it (or its object) was destroyed, if awoken
+//   onApplicationQuit  when the application quits
+//
+// Game components derive from Behaviour<T> (below), which supplies copying and the type name.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct ContactEvent;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object that is active in its hierarchy, and not a template.
+    bool isActiveAndEnabled() const;
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual std::string_view typeName() const = 0;
+
+    // Timed routines owned by this component; they end when its object goes inactive or is destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    // Starts a routine from this class's table of named routines. An unknown name logs an error line
+    // and returns an empty handle.
+    RoutineHandle startRoutine(std::string_view name);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Convenience look-ups on this component's object.
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInParent() const;
+    template <class T> T* getComponentInChildren() const;
+
+    // Lifecycle hooks, public so systems (physics, UI) can dispatch to them.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+    // Physics enter events, on both parties, with the other party described in the event.
+    virtual void onTriggerEnter(const ContactEvent&) {}
+    virtual void onCollisionEnter(const ContactEvent&) {}
+
+protected:
+    Component() = default;
+    // A copy belongs to no object yet and has run no callbacks; it keeps only the enabled flag.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+    // Overridden by Behaviour<T> for classes that publish a table of named routines.
+    virtual Routine routineNamed(std::string_view, bool& found) {
+        found = false;
+        return {};
+    }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableDelivered_ = false;  // onEnable ran and onDisable has not yet
+    bool destroyQueued_ = false;
+};
+
+// An entry of a class's table of named routines.
+template <class T>
+struct NamedRoutine {
+    std::string_view name;
+    Routine (T::*method)();
+};
+
+std::string demangledTypeName(const char* mangled);
+
+// CRTP base of every concrete component. A class may publish routines that can be started by name:
+//   static std::span<const NamedRoutine<GameManager>> namedRoutines();
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    std::string_view typeName() const override {
+        static const std::string name = demangledTypeName(typeid(Derived).name());
+        return name;
+    }
+
+protected:
+    Routine routineNamed(std::string_view name, bool& found) override {
+        if constexpr (requires { Derived::namedRoutines(); }) {
+            for (const NamedRoutine<Derived>& entry : Derived::namedRoutines()) {
+                if (entry.name == name) {
+                    found = true;
+                    return (static_cast<Derived*>(this)->*entry.method)();
+                }
+            }
+        }
+        return Base::routineNamed(name, found);
+    }
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::getComponent() const { return owner_->template getComponent<T>(); }
+template <class T> T* Component::getComponentInParent() const {
+    return owner_->template getComponentInParent<T>();
+}
+template <class T> T* Component::getComponentInChildren() const {
+    return owner_->template getComponentInChildren<T>();
+}
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// Draws the scene through the main camera, lit by the first directional light with its shadow, in the
+// active environment's sky and fog, then the particles and, on top, the UI layer's draw list.
+//
+// A renderer lives on a GL context made by the platform (the window of Application, or an
+// OffscreenGraphics); it needs that context current whenever it is called. Added to an engine as a
+// system, it draws that engine's scene in the frame's render phase; added to none, it draws the scene
+// of the engine running when it is asked for a frame. GPU copies of meshes and pictures are made the
+// first time they are drawn and kept until their data is gone.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/GlDialect.h"
+
+namespace engine {
+
+struct Image;
+class PictureRecord;
+class UiLayer;
+struct UiDrawList;
+
+struct RenderStats {
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int shadowCasters = 0;
+    int meshDrawCalls = 0;  // meshes sharing a mesh and a material are drawn in one call
+    int particles = 0;
+    int uiTriangles = 0;
+    // GPU copies held; a copy goes within 30 frames of its mesh or picture.
+    int gpuMeshes = 0;
+    int gpuTextures = 0;
+    unsigned glError = 0;  // the first GL error the frame raised (GL_NO_ERROR = 0 when all went well)
+};
+
+class Renderer final : public EngineSystem {
+public:
+    // Null (with the reason) if the context cannot run the renderer's shaders.
+    static std::unique_ptr<Renderer> create(GlDialect dialect, std::string& error);
+    ~Renderer() override;
+
+    // Drawn over the scene every frame; null for none. The layer must outlive the renderer or be unset.
+    void setUiLayer(UiLayer* layer) { uiLayer_ = layer; }
+    UiLayer* uiLayer() const { return uiLayer_; }
+
+    // The framebuffer's size in pixels and the window's in the units of UI and input positions; they
+    // differ on high-DPI screens.
+    void setSize(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    // The share of the framebuffer's width and height the scene (sky, meshes, particles) is drawn at,
+    // kMinResolutionScale to 1, then stretched over it; the UI is drawn at the full size, so its text
+    // stays sharp. Fewer pixels to shade on a weak device for a softer picture. 1 by default.
+    static constexpr float kMinResolutionScale = 0.5f;
+    void setResolutionScale(float scale);
+    float resolutionScale() const { return resolutionScale_; }
+
+    // Off while the window is minimised: the render phase then draws nothing.
+    void setDrawing(bool drawing);
+    // A window shows its last picture until it is swapped. With this set, the render phase draws only
+    // a frame whose picture differs from the last one it drew (anything moved, changed colour or
+    // size, a live particle, another UI list), and drewLastFrame() tells whether there is a new
+    // picture to show. Off by default: every frame is drawn.
+    void setSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // Asks GL for the errors each frame raised (stats().glError, else 0). On by default. In a browser
+    // each question waits until the GPU process has drawn all that came before, holding the page's
+    // thread as long as the frame takes to draw, so the browser's loop turns it off.
+    void setCheckErrors(bool check) { checkErrors_ = check; }
+    // The next render phase draws whatever it shows (the window's pixels were lost or exposed).
+    void redrawNext();
+
+    void render() override;
+    // Draws the current state of the scene into the bound framebuffer, always.
+    void drawFrame();
+    // The framebuffer as last drawn, rows top to bottom, fully opaque.
+    void readPixels(Image& out) const;
+    // Waits until the GPU has finished what was drawn (for timing a frame).
+    void finish() const;
+
+    const RenderStats& stats() const { return stats_; }
+    GlDialect dialect() const { return dialect_; }
+
+private:
+    struct Passes;
+    explicit Renderer(GlDialect dialect);
+    bool init(std::string& error);
+    World* sceneWorld() const;
+    void prepareFrame();
+    void describeFrame(PictureRecord& record) const;
+    void drawPrepared();
+
+    GlDialect dialect_;
+    std::unique_ptr<Passes> passes_;
+    UiLayer* uiLayer_ = nullptr;
+    int drawableWidth_ = 1280, drawableHeight_ = 720;
+    int windowWidth_ = 1280, windowHeight_ = 720;
+    bool drawing_ = true;
+    bool skipUnchanged_ = false;
+    bool checkErrors_ = true;
+    bool drewLastFrame_ = false;
+    float resolutionScale_ = 1.0f;
+    RenderStats stats_;
+};
+
+}  // namespace engine
