@@ -110,11 +110,14 @@ void Application::frame(Engine& engine) {
     engine.runFrame();
     double swapSeconds = 0.0;
     if (renderer.drewLastFrame()) {
-        startup::mark("first frame drawn, before its swap");
+        // The start-up trace wants only the first frame; later frames skip its lock.
+        const bool first = !firstFrameShown_;
+        if (first) startup::mark("first frame drawn, before its swap");
         const Clock::time_point before = Clock::now();
         window.swap();
         swapSeconds = std::chrono::duration<double>(Clock::now() - before).count();
-        startup::mark("first frame swapped");
+        if (first) startup::mark("first frame swapped");
+        firstFrameShown_ = true;
     }
     pace(shown, swapSeconds);
 }

@@ -177,7 +177,11 @@ void Renderer::prepareFrame() {
     // The UI's list comes first: a splash or loading screen that hides the whole window leaves
     // nothing of the scene to draw.
     const bool uiCovers = uiLayer_ && p.ui.build(*uiLayer_, windowWidth_, windowHeight_);
-    if (uiLayer_) startup::mark("UI laid out, its glyphs baked");
+    if (uiLayer_ && !uiLaidOutOnce_) {
+        // Only the first layout belongs to the start-up trace; later frames skip its lock.
+        startup::mark("UI laid out, its glyphs baked");
+        uiLaidOutOnce_ = true;
+    }
     if (uiCovers) {
         p.scene = Passes::Scene::HiddenByUi;
     } else if (!camera) {

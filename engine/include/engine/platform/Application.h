@@ -85,6 +85,7 @@ private:
     float resolutionScale_ = 1.0f;
     bool vsync_ = false;
     bool inputDevicesOpen_ = false;
+    bool firstFrameShown_ = false;
     double period_ = 1.0 / 60.0;
     Clock::time_point nextFrame_{};
 };

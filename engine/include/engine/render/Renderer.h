@@ -97,6 +97,7 @@ private:
     int drawableWidth_ = 1280, drawableHeight_ = 720;
     int windowWidth_ = 1280, windowHeight_ = 720;
     bool drawing_ = true;
+    bool uiLaidOutOnce_ = false;
     bool skipUnchanged_ = false;
     bool checkErrors_ = true;
     bool drewLastFrame_ = false;
