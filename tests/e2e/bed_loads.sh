@@ -56,6 +56,23 @@ results=$(for level in 17 44; do for truck in 0 3 5 7; do echo "$truck $level"; 
     exit 0')
 [[ -z $results ]] || fail "$results"
 
+# A revive after the crate fell sets it on the bed again: 5 s later the run is still going, and driven
+# on it finishes with the crate aboard, the one failure the only one sent.
+results=$(for level in 17 44; do for truck in 0 3; do echo "$truck $level"; done; done |
+  xargs -P 4 -n 2 bash -c '
+    truck=$0 level=$1 dir="$WORK/revive-$0-$1"
+    mkdir -p "$dir"
+    printf "set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nwait 1\ntip-load\nwait 4.5\nexpect-active Revive\ntap Revive\nwait 5\nexpect-inactive levelFail\nautodrive 300\nwait 3\nexpect-active levelComplete\nexpect-inactive levelFail\ndump-scene %s\n" \
+      "$truck" "$((truck + 1))" "$level" "$dir/scene.jsonl" >"$dir/s"
+    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+      echo "truck $truck level $level: $(grep "^error" "$dir/err" | tail -1)"; exit 0
+    fi
+    failures=$(grep -c "\"parameter\":\"Failed\"" "$dir/d/events.jsonl" || true)
+    [[ $failures -eq 1 ]] || echo "truck $truck level $level: $failures failures sent"
+    on_the_bed "$dir/scene.jsonl" || echo "truck $truck level $level: finished after the revive without its crate"
+    exit 0')
+[[ -z $results ]] || fail "$results"
+
 # The same throw on a level without a load is refused.
 printf 'set-pref LevelNo 2\nset-pref Tutorial 1\nwait 1\ntip-load\n' >"$WORK/none.script"
 run_game --headless --ads off --data-dir "$WORK/none" --scene CarParking --script "$WORK/none.script"
