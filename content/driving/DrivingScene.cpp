@@ -50,7 +50,9 @@ void buildWorld(engine::World& world) {
     GameObject& sun = world.createObject("Sun");
     sun.transform().setEulerAngles({48, 35, 0});
     auto& light = sun.addComponent<engine::DirectionalLight>();
-    light.shadowDistance = 80.0f;
+    // Shadows end where a truck is a few pixels tall: the map's texels stay small (11 cm) where the
+    // player looks, and the meshes beyond draw without shadow lookups.
+    light.shadowDistance = 50.0f;
 
     // The sea under every course: a truck that leaves the road falls in and the run fails as at any
     // obstacle; tagged "ground", so a load that falls in fails the level too. Solid from its surface to

@@ -18,9 +18,8 @@
 namespace engine {
 
 namespace {
-// Texture units: material textures on 0, the shadow map on 1.
-constexpr GLint kMaterialUnit = 0;
-constexpr GLint kShadowUnit = 1;
+constexpr GLint kMaterialUnit = LitPrograms::kMaterialUnit;
+constexpr GLint kShadowUnit = LitPrograms::kShadowUnit;
 
 // Meshes wind so that (b - a) x (c - a) points outward. The camera's view mirrors the world (see
 // Camera::viewMatrix), which makes those triangles clockwise on screen; the light's view does not.
@@ -42,15 +41,8 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::init(GlDialect dialect, std::string& error) {
-    if (!lit_.build(dialect, shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!lit_.init(dialect, error)) return false;
     if (!caster_.build(dialect, shaders::kCasterVertex, shaders::kCasterFragment, error)) return false;
-    u_ = {lit_.uniform("uViewProjection"), lit_.uniform("uLightViewProjection"), lit_.uniform("uNormalOffset"),
-          lit_.uniform("uColor"), lit_.uniform("uEmissive"), lit_.uniform("uReceiveShadows"),
-          lit_.uniform("uTowardSun"), lit_.uniform("uSunColor"), lit_.uniform("uAmbientSky"),
-          lit_.uniform("uAmbientGround"), lit_.uniform("uCameraPosition"), lit_.uniform("uFogColor"),
-          lit_.uniform("uFog"), lit_.uniform("uShadow")};
-    lit_.setSamplerUnit("uTexture", kMaterialUnit);
-    lit_.setSamplerUnit("uShadowMap", kShadowUnit);
     casterViewProjection_ = caster_.uniform("uViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     return true;
@@ -97,7 +89,7 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, GpuResources
         item.radius = gpu.boundsRadius() * largestScale(model);
         item.depth = glm::dot(item.centre - view.cameraPosition, view.cameraForward);
         item.castShadows = renderer->castShadows && !material->transparent();
-        item.receiveShadows = renderer->receiveShadows;
+        item.receiveShadows = renderer->receiveShadows && shadows && shadows->mayReceive(item.centre, item.radius);
         item.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         const auto index = static_cast<uint32_t>(items_.size());
         items_.push_back(item);
@@ -109,7 +101,8 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, GpuResources
         (material->transparent() ? transparent_ : opaque_).push_back(index);
     }
 
-    auto drawKey = [](const Item& i) { return std::tie(i.mesh, i.material, i.texture, i.receiveShadows, i.mirrored); };
+    // Draws that use the same variant of the lit shader come together, so the program changes seldom.
+    auto drawKey = [](const Item& i) { return std::tie(i.receiveShadows, i.image, i.mesh, i.material, i.texture, i.mirrored); };
     std::sort(opaque_.begin(), opaque_.end(), [&](uint32_t a, uint32_t b) {
         const Item &x = items_[a], &y = items_[b];
         if (drawKey(x) != drawKey(y)) return drawKey(x) < drawKey(y);
@@ -173,48 +166,58 @@ void MeshPass::drawCasters(const ShadowMap& shadows) {
     glCullFace(GL_BACK);
 }
 
-void MeshPass::setFrameUniforms(const FrameView& view, const FrameLighting& lighting) {
+void MeshPass::setFrameUniforms(const LitPrograms::Program& program, const FrameView& view,
+                                const FrameLighting& lighting) {
     const EnvironmentSettings& env = *lighting.environment;
-    lit_.use();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u_.towardSun, 1, glm::value_ptr(lighting.towardSun));
-    glUniform3fv(u_.sunColor, 1, glm::value_ptr(lighting.hasSun ? lighting.sunColor : Vec3(0.0f)));
-    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(env.ambientSky));
-    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(env.ambientGround));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(env.effectiveFogColor()));
-    glUniform4f(u_.fog, static_cast<float>(env.fog), env.fogStart, env.fogEnd, env.fogDensity);
-    // The shadow map stays bound even in frames without shadows, so the sampler never sees another
-    // kind of texture; a strength of 0 turns the lookups off.
+    const auto& u = program.u;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u.towardSun, 1, glm::value_ptr(lighting.towardSun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(lighting.hasSun ? lighting.sunColor : Vec3(0.0f)));
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(env.ambientSky));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(env.ambientGround));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(env.effectiveFogColor()));
+    glUniform4f(u.fog, 0.0f, env.fogStart, env.fogEnd, env.fogDensity);
     const ShadowMap& map = *lighting.shadows;
-    glUniformMatrix4fv(u_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(map.lightViewProjection()));
-    glUniform1f(u_.normalOffset, map.texelWorldSize() * 1.5f);
-    glUniform4f(u_.shadow, lighting.shadowStrength, 1.0f / static_cast<float>(map.size()),
+    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(map.lightViewProjection()));
+    glUniform1f(u.normalOffset, map.texelWorldSize() * 1.5f);
+    glUniform4f(u.shadow, lighting.shadowStrength, 1.0f / static_cast<float>(map.size()),
                 lighting.shadowDistance * 0.8f, lighting.shadowDistance);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, map.depthTexture());
-    glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
 }
 
-void MeshPass::drawBatches(const std::vector<Batch>& batches) {
+void MeshPass::drawBatches(const std::vector<Batch>& batches, const FrameView& view, const FrameLighting& lighting) {
+    // A program keeps its uniforms: each is given the frame's once per pass, when the pass first uses it.
+    ++pass_;
+    const bool frameShadows = lighting.shadowStrength > 0.0f;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, lighting.shadows->depthTexture());
+    glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
     glBindSampler(kMaterialUnit, sampler_);
+    LitPrograms::Program* program = nullptr;
     const Material* lastMaterial = nullptr;
     GLuint lastTexture = 0;
-    int lastReceive = -1;
     for (const Batch& batch : batches) {
         const Item& item = *batch.first;
+        const LitVariant variant{lighting.environment->fog, frameShadows && item.receiveShadows, item.image != nullptr};
+        LitPrograms::Program* wanted = lit_.get(variant);
+        if (!wanted) continue;
+        if (wanted != program) {
+            program = wanted;
+            program->shader.use();
+            if (program->pass != pass_) {
+                setFrameUniforms(*program, view, lighting);
+                program->pass = pass_;
+            }
+            lastMaterial = nullptr;  // the material's uniforms are the program's own
+        }
         if (item.material != lastMaterial) {
-            glUniform4fv(u_.color, 1, glm::value_ptr(item.material->color));
-            glUniform3fv(u_.emissive, 1, glm::value_ptr(item.material->emissive));
+            glUniform4fv(program->u.color, 1, glm::value_ptr(item.material->color));
+            glUniform3fv(program->u.emissive, 1, glm::value_ptr(item.material->emissive));
             lastMaterial = item.material;
         }
         if (item.texture != lastTexture) {
             glBindTexture(GL_TEXTURE_2D, item.texture);
             lastTexture = item.texture;
-        }
-        if (static_cast<int>(item.receiveShadows) != lastReceive) {
-            lastReceive = item.receiveShadows ? 1 : 0;
-            glUniform1f(u_.receiveShadows, static_cast<float>(lastReceive));
         }
         setFrontFace(true, item.mirrored);
         item.mesh->drawInstances(instanceBuffer_, batch.firstInstance, batch.count);
@@ -226,19 +229,17 @@ void MeshPass::drawBatches(const std::vector<Batch>& batches) {
 }
 
 void MeshPass::drawOpaque(const FrameView& view, const FrameLighting& lighting) {
-    setFrameUniforms(view, lighting);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawBatches(opaqueBatches_);
+    drawBatches(opaqueBatches_, view, lighting);
 }
 
 void MeshPass::drawTransparent(const FrameView& view, const FrameLighting& lighting) {
     if (transparentBatches_.empty()) return;
-    setFrameUniforms(view, lighting);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
-    drawBatches(transparentBatches_);
+    drawBatches(transparentBatches_, view, lighting);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

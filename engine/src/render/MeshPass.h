@@ -14,6 +14,7 @@
 #include "engine/render/GlDialect.h"
 #include "render/FrameView.h"
 #include "render/GpuMesh.h"
+#include "render/LitPrograms.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {
@@ -75,15 +76,12 @@ private:
     // next item cannot share the previous one's draw.
     template <class Same>
     void makeBatches(const std::vector<uint32_t>& order, std::vector<Batch>& batches, Same same);
-    void setFrameUniforms(const FrameView& view, const FrameLighting& lighting);
-    void drawBatches(const std::vector<Batch>& batches);
+    void setFrameUniforms(const LitPrograms::Program& program, const FrameView& view, const FrameLighting& lighting);
+    void drawBatches(const std::vector<Batch>& batches, const FrameView& view, const FrameLighting& lighting);
 
-    ShaderProgram lit_;
+    LitPrograms lit_;
     ShaderProgram caster_;
-    struct {
-        GLint viewProjection, lightViewProjection, normalOffset, color, emissive, receiveShadows, towardSun,
-            sunColor, ambientSky, ambientGround, cameraPosition, fogColor, fog, shadow;
-    } u_{};
+    uint32_t pass_ = 0;  // counts the draw passes, for the programs' frame uniforms
     GLint casterViewProjection_ = -1;
     GLuint instanceBuffer_ = 0;
     GLuint sampler_ = 0;  // repeat with mipmaps, from the resources

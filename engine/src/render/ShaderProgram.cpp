@@ -29,10 +29,10 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint compile(GlDialect dialect, GLenum stage, const char* body, std::string& error) {
+GLuint compile(GlDialect dialect, GLenum stage, const char* defines, const char* body, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {versionHeader(dialect, stage), body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {versionHeader(dialect, stage), defines, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -50,10 +50,11 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::build(GlDialect dialect, const char* vertexBody, const char* fragmentBody, std::string& error) {
-    const GLuint vs = compile(dialect, GL_VERTEX_SHADER, vertexBody, error);
+bool ShaderProgram::build(GlDialect dialect, const char* vertexBody, const char* fragmentBody, std::string& error,
+                          const std::string& defines) {
+    const GLuint vs = compile(dialect, GL_VERTEX_SHADER, defines.c_str(), vertexBody, error);
     if (!vs) return false;
-    const GLuint fs = compile(dialect, GL_FRAGMENT_SHADER, fragmentBody, error);
+    const GLuint fs = compile(dialect, GL_FRAGMENT_SHADER, defines.c_str(), fragmentBody, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

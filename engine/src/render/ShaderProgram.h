@@ -17,8 +17,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Compiles and links; on failure `error` holds the driver's log with the stage named.
-    bool build(GlDialect dialect, const char* vertexBody, const char* fragmentBody, std::string& error);
+    // Compiles and links; on failure `error` holds the driver's log with the stage named. `defines`
+    // (whole "#define NAME VALUE" lines) go between the #version line and both bodies.
+    bool build(GlDialect dialect, const char* vertexBody, const char* fragmentBody, std::string& error,
+               const std::string& defines = {});
 
     GLuint id() const { return program_; }
     void use() const { glUseProgram(program_); }

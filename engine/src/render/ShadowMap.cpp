@@ -58,6 +58,8 @@ void ShadowMap::fit(const Camera& camera, float aspect, const DirectionalLight& 
     const float radius = std::sqrt((farD - z) * (farD - z) + farD * farD * diagonal2);
 
     const Transform& t = camera.transform();
+    cameraPosition_ = t.position();
+    distance_ = farD;
     const Vec3 centre = t.position() + glm::normalize(t.forward()) * z;
 
     const Vec3 dir = light.direction();
@@ -80,6 +82,10 @@ bool ShadowMap::mayCast(const Vec3& centre, float radius) const {
     const Vec3 p = Vec3(lightView_ * Vec4(centre, 1.0f));
     return p.x + radius >= boxMin_.x && p.x - radius <= boxMax_.x && p.y + radius >= boxMin_.y &&
            p.y - radius <= boxMax_.y && p.z + radius >= boxMin_.z && p.z - radius <= boxMax_.z;
+}
+
+bool ShadowMap::mayReceive(const Vec3& centre, float radius) const {
+    return glm::length(centre - cameraPosition_) - radius < distance_;
 }
 
 void ShadowMap::beginCasters() const {

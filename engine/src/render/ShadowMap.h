@@ -25,6 +25,9 @@ public:
 
     // Whether a caster's bounding sphere can throw a shadow into the fitted box.
     bool mayCast(const Vec3& centre, float radius) const;
+    // Whether any of a bounding sphere lies within the shadow distance of the camera: beyond it shadows
+    // have faded out, and a mesh drawn there skips their lookups.
+    bool mayReceive(const Vec3& centre, float radius) const;
 
     // Binds the depth target and clears it; the caller draws casters, then restores its framebuffer.
     void beginCasters() const;
@@ -42,6 +45,8 @@ private:
     Mat4 lightViewProjection_{1.0f};
     Vec3 boxMin_{0.0f}, boxMax_{0.0f};  // the fitted box, in light view space
     float texelWorldSize_ = 0.0f;
+    Vec3 cameraPosition_{0.0f};
+    float distance_ = 0.0f;  // the shadow distance, held to the camera's far clip
 };
 
 }  // namespace engine

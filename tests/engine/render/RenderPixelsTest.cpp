@@ -20,6 +20,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDrawList.h"
+#include "render/LitPrograms.h"
 
 namespace {
 
@@ -163,6 +164,76 @@ TEST_P(RenderPixelsTest, MaterialChangesShowInTheNextFrame) {
     const engine::Image after = shot("materials-after");
     const Rgb red = at(after, static_cast<int>(l.x), static_cast<int>(l.y));
     EXPECT_GT(red.r, red.b + 40) << red;
+}
+
+// Each fog formula (and a texture) is compiled into a shader of its own: every one must still draw its
+// formula. A box 60 m away, lit by a sun with shadows, first without fog, then under each formula set
+// so that it hides half the box's colour; a second box wears a blue texture.
+TEST_P(RenderPixelsTest, EveryFogFormulaAndATextureShowInThePicture) {
+    engine::Camera& camera = addCamera({0, 0, -60}, {0, 0, 0});
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    // Dark enough that the lit colour is not clipped at white before the fog mixes in.
+    addMesh("Far", engine::Mesh::box({8, 8, 2}), {-5, 0, 0}, {0.45f, 0.12f, 0.05f, 1});
+    auto& textured = addMesh("Textured", engine::Mesh::box({8, 8, 2}), {5, 0, 0}, {1, 1, 1, 1});
+    auto blue = std::make_shared<engine::Image>(2, 2);
+    for (int i = 0; i < 4; ++i) blue->rgba[i * 4 + 2] = blue->rgba[i * 4 + 3] = 255;
+    textured.material().texture = blue;
+    world().createObject("Sun").addComponent<engine::DirectionalLight>();  // along +Z: onto the faces we see
+    engine::EnvironmentSettings settings;
+    settings.fogFromHorizon = false;
+    settings.fogColor = {0.2f, 0.9f, 0.2f};
+    auto& environment = world().createObject("Environment").addComponent<engine::Environment>(settings);
+    const Vec2 far = pixelOf(camera, {-5, 0, -1}), box = pixelOf(camera, {5, 0, -1});
+    const auto farColour = [&](const std::string& name) {
+        const engine::Image image = shot(name);
+        return at(image, static_cast<int>(far.x), static_cast<int>(far.y));
+    };
+
+    environment.settings.fog = engine::FogMode::Off;
+    frames(1);
+    const Rgb clear = farColour("fog-off");
+    const engine::Image plain = shot("fog-off-texture");
+    const Rgb texel = at(plain, static_cast<int>(box.x), static_cast<int>(box.y));
+    EXPECT_GT(texel.b, texel.r + 100) << texel << " is not the blue texture";
+    EXPECT_GT(texel.b, texel.g + 100) << texel << " is not the blue texture";
+    EXPECT_GT(clear.r, clear.g + 60) << clear;
+
+    // Distance 59 m to the box's near face; each formula set to hide half of it there.
+    const float d = 59.0f;
+    struct Case {
+        engine::FogMode mode;
+        const char* name;
+        float start, end, density;
+    };
+    const Case cases[] = {{engine::FogMode::Linear, "fog-linear", d - 20.0f, d + 20.0f, 0.0f},
+                          {engine::FogMode::Exponential, "fog-exp", 0, 0, std::log(2.0f) / d},
+                          {engine::FogMode::ExponentialSquared, "fog-exp2", 0, 0, std::sqrt(std::log(2.0f)) / d}};
+    for (const Case& c : cases) {
+        environment.settings.fog = c.mode;
+        environment.settings.fogStart = c.start;
+        environment.settings.fogEnd = c.end;
+        environment.settings.fogDensity = c.density;
+        frames(1);
+        const Rgb seen = farColour(c.name);
+        const Rgb half{(clear.r + 51) / 2, (clear.g + 230) / 2, (clear.b + 51) / 2};
+        EXPECT_NEAR(seen.r, half.r, 8) << c.name << ": " << seen << " vs " << half;
+        EXPECT_NEAR(seen.g, half.g, 8) << c.name << ": " << seen << " vs " << half;
+    }
+}
+
+// The variants a scene does not happen to use are compiled only when a draw first needs one: each must
+// compile in the dialect, or that draw would be skipped.
+TEST_P(RenderPixelsTest, EveryVariantOfTheLitShaderCompiles) {
+    engine::LitPrograms programs;
+    std::string error;
+    ASSERT_TRUE(programs.init(GetParam(), error)) << error;
+    for (auto fog : {engine::FogMode::Off, engine::FogMode::Linear, engine::FogMode::Exponential,
+                     engine::FogMode::ExponentialSquared})
+        for (bool shadows : {false, true})
+            for (bool textured : {false, true})
+                EXPECT_TRUE(programs.build({fog, shadows, textured}, error))
+                    << static_cast<int>(fog) << " " << shadows << " " << textured << ": " << error;
 }
 
 // A panel and a textured quad over it, built by hand as the UI system would.
