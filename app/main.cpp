@@ -147,7 +147,12 @@ int runGame(const Options& options) {
     // The script's set-pref lines at its top set up the saved state the first scene reads.
     const bool scripted = demo || !options.script.empty();
     if (scripted) script.applyPrelude(engine);
-    frames.setResolutionScale(GraphicsSettings::resolutionScale(engine.prefs()));
+    // The detail chosen in the settings is drawn from the next scene on (a level, or the menu again).
+    const auto applyDetail = [&engine, &frames] {
+        frames.setResolutionScale(GraphicsSettings::resolutionScale(engine.prefs()));
+    };
+    applyDetail();
+    engine.scenes().setSceneLoadedListener([applyDetail](const std::string&, int) { applyDetail(); });
     engine.scenes().loadNow(*start);
     const engine::ScriptRunner* steps = scripted ? &script : nullptr;
     DemoNarrator narrator(engine);
@@ -156,6 +161,7 @@ int runGame(const Options& options) {
     const int status =
         windowed ? window.run(engine, steps) : engine::runHeadless(engine, steps, kHeadlessRunSeconds, narrate);
     frames.setUiLayer(nullptr);
+    engine.scenes().setSceneLoadedListener(nullptr);
     return status;
 }
 

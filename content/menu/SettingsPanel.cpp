@@ -41,8 +41,8 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
 }
 
 void buildSounds(GameObject& card, MainMenuController& menu) {
-    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-120, -286}, {200, 52}), true);
-    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({130, -286}, {200, 52}), true);
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-225, -286}, {180, 52}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({-25, -286}, {180, 52}), true);
     menu.bfxToggle = &music;
     engine::Ref<MainMenuController> target(menu);
     music.onValueChanged().addListener([target](bool) {
@@ -52,6 +52,17 @@ void buildSounds(GameObject& card, MainMenuController& menu) {
     effects.onValueChanged().addListener([target, self](bool) {
         if (target) target->sfxToggle(self.get());
     });
+}
+
+// The world's drawing detail, beside the sounds: a slower phone keeps its frame rate at a lower one.
+void buildDetail(GameObject& card, MainMenuController& menu) {
+    const ui::UiStyle& s = ui::uiStyle();
+    ui::Button& b = actionButton(card, "detailButton", "DETAIL 100%", Place::top({195, -282}, {210, 58}), menu,
+                                 &MainMenuController::stepDetail, s.secondary, s.secondaryLip);
+    ui::Text& label = *b.gameObject().findChild("Label")->getComponent<ui::Text>();
+    label.setFontSize(24);
+    label.gameObject().setName("detailText");
+    menu.detailLabel = &label;
 }
 
 void buildPromotions(GameObject& card, MainMenuController& menu) {
@@ -110,6 +121,7 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
     ui::createText(body, "Title", "SETTINGS", Place::top({0, -16}, {600, 64}), 50);
     buildSchemes(body, menu);
     buildSounds(body, menu);
+    buildDetail(body, menu);
     buildPromotions(body, menu);
     secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-220, 24}, {200, 66}), menu,
                     &MainMenuController::privacyPolicy);

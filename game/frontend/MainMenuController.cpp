@@ -22,6 +22,7 @@
 #include "frontend/LevelPages.h"
 #include "frontend/LevelUnlocks.h"
 #include "profile/Coins.h"
+#include "profile/GraphicsSettings.h"
 #include "profile/PrefKeys.h"
 #include "profile/SoundManager.h"
 #include "services/AdPlacements.h"
@@ -75,6 +76,7 @@ void MainMenuController::start() {
     UpdateCoins();
     checkLevels();
     CheckControls();
+    showDetail();
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     if (isMainMenu)
         show(mainMenu, true);
@@ -389,6 +391,17 @@ void MainMenuController::CheckControls() {
     if (chosen < 0 || static_cast<size_t>(chosen) >= carControlsButton.size()) chosen = 0;
     if (!carControlsButton.empty())
         if (auto* image = imageOf(carControlsButton[static_cast<size_t>(chosen)])) image->setColor(full);
+}
+
+void MainMenuController::stepDetail() {
+    GraphicsSettings::stepResolution(engine::Engine::current().prefs());
+    playClick();
+    showDetail();
+}
+
+void MainMenuController::showDetail() {
+    if (detailLabel)
+        detailLabel->setText("DETAIL " + std::to_string(GraphicsSettings::resolutionPercent(engine::Engine::current().prefs())) + "%");
 }
 
 void MainMenuController::bGToggle() {

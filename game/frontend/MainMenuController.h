@@ -85,6 +85,7 @@ public:
     ObjectRef Settings;
     std::vector<engine::Ref<engine::ui::Button>> carControlsButton;
     engine::Ref<engine::ui::Toggle> bfxToggle;
+    engine::Ref<engine::ui::Text> detailLabel;  // the settings' detail button's text
     std::string moreLink;
     std::string rateLink;
     std::string privacyLink;
@@ -134,6 +135,8 @@ public:
     void backFromSettings();
     void SelectCarControls(int controlNo);
     void bGToggle();
+    // The world's drawing detail (its resolution), stepped 100% -> 75% -> 50%; levels use the new one.
+    void stepDetail();
     void sfxToggle(engine::ui::Toggle* isOn);
     void More();
     void Rate();
@@ -167,6 +170,7 @@ private:
     void ShowRewardedVideo();
     void RwardedComplete();
     void CheckControls();
+    void showDetail();
     void stepStepper(int delta);
     // The camera handed to the turn toward `startMarker`, or back to its idle animation.
     void cameraToTurn();
