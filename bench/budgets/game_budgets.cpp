@@ -49,6 +49,8 @@ constexpr Level kLevels[] = {{7, "level 7 (hand-built)"}, {45, "level 45 (assemb
 const std::string kDriveScript = "autodrive 180\n";
 // The menu with nobody touching it.
 const std::string kMenuScript = "wait 10\n";
+// The main menu, the splash closed, with nobody touching it.
+const std::string kMainMenuScript = "wait 0.3\ntap closeSplashScreen\nwait 5\n";
 
 // Times every frame of `script` on the rig (after the scene's first frame, which is its activation).
 Samples timeFrames(GameRig& rig, const std::string& script, const std::string& scene) {
@@ -94,9 +96,12 @@ void drawnFrames(Report& report, float scale) {
         report.info(scene, "drawn frame, 99th percentile", frames.percentile(0.99) * kMs, "ms");
     };
     {
+        // The main menu as a player looks at it, its truck turning (the consent dialog and the splash
+        // stand still, and a window does not redraw a picture that has not changed).
         GameRig rig({.drawn = true, .resolutionScale = scale});
+        rig.engine().prefs().setInt(PrefKeys::ShowConsent, 1);
         rig.openMenu();
-        measure(rig, "menu", "wait 5\n");
+        measure(rig, "main menu", kMainMenuScript);
     }
     for (const Level& level : kLevels) {
         GameRig rig({.drawn = true, .resolutionScale = scale});
