@@ -198,6 +198,7 @@ void Renderer::prepareFrame() {
         }
         p.shadows = light && light->shadows && light->shadowStrength > 0.0f;
         if (p.shadows) {
+            p.shadowMap.setSize(ShadowMap::sizeFor(resolutionScale_));
             p.shadowMap.fit(*camera, aspect, *light);
             p.lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
             p.lighting.shadowDistance = light->shadowDistance;

@@ -21,7 +21,7 @@ constexpr float kCasterReach = 80.0f;
 ShadowMap::ShadowMap(int size) : size_(size) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    allocate();
     // Linear filtering with compare mode gives each lookup a 2x2 percentage-closer blend for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -37,6 +37,18 @@ ShadowMap::ShadowMap(int size) : size_(size) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::allocate() {
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    allocated_ = size_;
+}
+
+int ShadowMap::sizeFor(float resolutionScale) {
+    // Whole tiles of 64 texels, never under a quarter of the full map.
+    const int size = static_cast<int>(std::lround(static_cast<float>(kDefaultSize) * resolutionScale / 64.0f)) * 64;
+    return std::clamp(size, kDefaultSize / 4, kDefaultSize);
 }
 
 ShadowMap::~ShadowMap() {
@@ -88,7 +100,8 @@ bool ShadowMap::mayReceive(const Vec3& centre, float radius) const {
     return glm::length(centre - cameraPosition_) - radius < distance_;
 }
 
-void ShadowMap::beginCasters() const {
+void ShadowMap::beginCasters() {
+    if (allocated_ != size_) allocate();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);

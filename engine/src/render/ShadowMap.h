@@ -21,6 +21,12 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
+    // The map's texels per side for a scene drawn at `resolutionScale` of the window: fewer pixels
+    // show fewer texels, so a smaller map keeps one texel to about one pixel and costs less to draw.
+    static int sizeFor(float resolutionScale);
+    // Takes effect at the next fit (its texel grid) and the next beginCasters (its storage).
+    void setSize(int size) { size_ = size; }
+
     void fit(const Camera& camera, float aspect, const DirectionalLight& light);
 
     // Whether a caster's bounding sphere can throw a shadow into the fitted box.
@@ -30,7 +36,7 @@ public:
     bool mayReceive(const Vec3& centre, float radius) const;
 
     // Binds the depth target and clears it; the caller draws casters, then restores its framebuffer.
-    void beginCasters() const;
+    void beginCasters();
     const Mat4& lightViewProjection() const { return lightViewProjection_; }
     GLuint depthTexture() const { return depth_; }
     int size() const { return size_; }
@@ -38,7 +44,10 @@ public:
     float texelWorldSize() const { return texelWorldSize_; }
 
 private:
+    void allocate();
+
     int size_;
+    int allocated_ = 0;  // the depth texture's size now
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
     Mat4 lightView_{1.0f};
