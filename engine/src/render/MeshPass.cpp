@@ -188,7 +188,6 @@ void MeshPass::setFrameUniforms(const LitPrograms::Program& program, const Frame
 void MeshPass::drawBatches(const std::vector<Batch>& batches, const FrameView& view, const FrameLighting& lighting) {
     // A program keeps its uniforms: each is given the frame's once per pass, when the pass first uses it.
     ++pass_;
-    const bool frameShadows = lighting.shadowStrength > 0.0f;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadows->depthTexture());
     glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
@@ -198,7 +197,8 @@ void MeshPass::drawBatches(const std::vector<Batch>& batches, const FrameView& v
     GLuint lastTexture = 0;
     for (const Batch& batch : batches) {
         const Item& item = *batch.first;
-        const LitVariant variant{lighting.environment->fog, frameShadows && item.receiveShadows, item.image != nullptr};
+        // collect() already cleared receiveShadows in frames without shadows and beyond their distance.
+        const LitVariant variant{lighting.environment->fog, item.receiveShadows, item.image != nullptr};
         LitPrograms::Program* wanted = lit_.get(variant);
         if (!wanted) continue;
         if (wanted != program) {
