@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace budgets {
 
@@ -68,6 +69,16 @@ double meshMegabytes(const engine::World& world) {
         bytes += bytesOf(mesh->positions) + bytesOf(mesh->normals) + bytesOf(mesh->uvs) + bytesOf(mesh->colors) +
                  bytesOf(mesh->indices);
     }
+    return bytes / kMegabyte;
+}
+
+double uiPictureMegabytes(engine::UiLayer& ui, int windowWidth, int windowHeight) {
+    engine::UiDrawList list;
+    ui.buildDrawList(list, windowWidth, windowHeight);
+    std::set<const engine::Image*> seen;
+    double bytes = 0.0;
+    for (const engine::UiDrawCommand& command : list.commands)
+        if (command.texture && seen.insert(command.texture.get()).second) bytes += bytesOf(command.texture->rgba);
     return bytes / kMegabyte;
 }
 

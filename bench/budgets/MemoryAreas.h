@@ -4,6 +4,7 @@
 // moment `countPhysicsAllocations` ran, which must come before the first physics world).
 
 namespace engine {
+class UiLayer;
 class World;
 }
 
@@ -15,5 +16,7 @@ double physicsMegabytes();
 double audioClipMegabytes();
 // Every distinct mesh the scene's renderers draw, as the engine keeps it on the CPU side.
 double meshMegabytes(const engine::World& world);
+// Every distinct picture the UI draws from now (its atlas of glyphs and corners above all), CPU side.
+double uiPictureMegabytes(engine::UiLayer& ui, int windowWidth, int windowHeight);
 
 }  // namespace budgets

@@ -166,8 +166,9 @@ void preferenceWrite(Report& report) {
 
 // What the process holds with the level running, by area: the GL driver's libraries (llvmpipe's LLVM
 // and the driver itself) and the picture shared with the X server, the other libraries, the heap and
-// within it what the game holds (sounds, meshes, physics).
-void printMemoryAreas(Report& report, const engine::World& world) {
+// within it what the game holds (sounds, meshes, physics, the UI's pictures) and what the GL driver
+// holds for the game's textures and render targets (llvmpipe keeps them in the heap too).
+void printMemoryAreas(Report& report, const engine::World& world, engine::ui::UiSystem& ui, const engine::Renderer& renderer) {
     const std::string where = "menu + level 45";
     double driver = 0.0, libraries = 0.0;
     for (const budgets::ResidentArea& area : budgets::residentByMapping()) {
@@ -189,6 +190,10 @@ void printMemoryAreas(Report& report, const engine::World& world) {
     report.info(where, "heap: the sounds, made ahead", budgets::audioClipMegabytes(), "MB");
     report.info(where, "heap: the scene's meshes (CPU copies)", budgets::meshMegabytes(world), "MB");
     report.info(where, "heap: physics (Bullet)", budgets::physicsMegabytes(), "MB");
+    report.info(where, "heap: the UI's pictures, its atlas above all (CPU copies)",
+                budgets::uiPictureMegabytes(ui, renderer.drawableWidth(), renderer.drawableHeight()), "MB");
+    report.info(where, "heap: GL textures, shadow map and scaled scene (driver)",
+                static_cast<double>(renderer.stats().gpuTextureBytes) / (1024.0 * 1024.0), "MB");
 }
 
 // Each step of the start as it finished, from the exec.
@@ -273,7 +278,7 @@ void windowed(Report& report, bool startOnly, float scale) {
     engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
     for (const auto drive = Clock::now(); budgets::secondsSince(drive) < 3.0;) window.frame(engine);
     report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 80, "MB");
-    printMemoryAreas(report, engine.world());
+    printMemoryAreas(report, engine.world(), ui, *window.renderer());
     closeDown();
 }
 

@@ -34,9 +34,21 @@ const GpuMesh& GpuResources::mesh(const std::shared_ptr<const Mesh>& mesh) {
     return meshes_.get(mesh, [](const Mesh& m, GpuMesh& gpu) { gpu.upload(m); });
 }
 
-GLuint GpuResources::texture(const std::shared_ptr<const Image>& image) {
+GLuint GpuResources::texture(const std::shared_ptr<const Image>& image, Mipmaps mipmaps) {
     if (!image) return white_;
-    return textures_.get(image, [](const Image& i, GpuTexture& gpu) { gpu.upload(i); }).id();
+    const bool withMipmaps = mipmaps == Mipmaps::Yes;
+    GpuTexture& gpu = textures_.get(image, [withMipmaps](const Image& i, GpuTexture& t) {
+        t.upload(i, withMipmaps || t.hasMipmaps());
+    });
+    // A picture the UI showed first, now on a mesh too.
+    if (withMipmaps && !gpu.hasMipmaps()) gpu.upload(*image, true);
+    return gpu.id();
+}
+
+size_t GpuResources::textureBytes() const {
+    size_t total = 0;
+    textures_.forEach([&total](const GpuTexture& t) { total += t.bytes(); });
+    return total;
 }
 
 void GpuResources::prune() {

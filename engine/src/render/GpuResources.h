@@ -22,8 +22,10 @@ public:
     GpuResources& operator=(const GpuResources&) = delete;
 
     const GpuMesh& mesh(const std::shared_ptr<const Mesh>& mesh);
-    // The texture of a picture, or the white texel for null.
-    GLuint texture(const std::shared_ptr<const Image>& image);
+    // The texture of a picture, or the white texel for null; with mipmaps for pictures drawn smaller than
+    // they are (on meshes), its one level for the UI's.
+    enum class Mipmaps { No, Yes };
+    GLuint texture(const std::shared_ptr<const Image>& image, Mipmaps mipmaps);
     GLuint whiteTexture() const { return white_; }
 
     // Repeat with mipmaps, for meshes; clamped, for the UI and particles.
@@ -35,6 +37,7 @@ public:
     size_t meshCount() const { return meshes_.size(); }
     size_t textureCount() const { return textures_.size(); }
     uint64_t textureUploads() const { return textures_.uploads(); }
+    size_t textureBytes() const;
 
 private:
     WeakKeyCache<Mesh, GpuMesh> meshes_;

@@ -18,6 +18,7 @@ GpuTexture& GpuTexture::operator=(GpuTexture&& other) noexcept {
         texture_ = std::exchange(other.texture_, 0);
         width_ = other.width_;
         height_ = other.height_;
+        mipmapped_ = other.mipmapped_;
     }
     return *this;
 }
@@ -47,28 +48,52 @@ std::vector<unsigned char> halve(const unsigned char* above, int w, int h, int& 
 
 }  // namespace
 
-void GpuTexture::upload(const Image& image) {
-    if (!texture_) glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+size_t GpuTexture::bytes() const {
+    if (!texture_) return 0;
+    size_t total = 0;
+    for (int w = width_, h = height_;; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+        total += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (!mipmapped_ || (w == 1 && h == 1)) break;
+    }
+    return total;
+}
+
+void GpuTexture::upload(const Image& image, bool withMipmaps) {
     const bool valid = image.width > 0 && image.height > 0 &&
                        image.rgba.size() >= static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
     // A broken image draws as one white texel rather than reading past its pixels.
     static constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
     int w = valid ? image.width : 1, h = valid ? image.height : 1;
     const auto* pixels = valid ? image.rgba.data() : kWhite;
-    const bool sameSize = w == width_ && h == height_;
-    width_ = w;
-    height_ = h;
+    const bool sameStorage = texture_ && w == width_ && h == height_ && withMipmaps == mipmapped_;
+    if (!sameStorage) {
+        // A new name rather than new levels on the old one: the driver frees the old storage at once
+        // instead of holding both while the levels are redefined one by one.
+        if (texture_) glDeleteTextures(1, &texture_);
+        glGenTextures(1, &texture_);
+        width_ = w;
+        height_ = h;
+        mipmapped_ = withMipmaps;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!sameStorage) {
+        // Told before the first level how many levels there will be, the driver allocates the texture
+        // once; otherwise it keeps each level apart and copies them all together at the first draw.
+        int levels = 1;
+        for (int size = std::max(w, h); withMipmaps && size > 1; size /= 2) ++levels;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
     // The mipmaps are made here rather than by glGenerateMipmap: a software rasteriser makes them by
     // drawing, and compiling the shaders for that cost the first screen a tenth of a second.
     std::vector<unsigned char> level;
     for (int index = 0;; ++index) {
-        if (sameSize)
+        if (sameStorage)
             glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         else
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        if (w == 1 && h == 1) break;
+        if (!withMipmaps || (w == 1 && h == 1)) break;
         level = halve(pixels, w, h, w, h);
         pixels = level.data();
     }

@@ -1,9 +1,12 @@
 #pragma once
-// An engine::Image as a GL texture (RGBA8 with mipmaps). How it is sampled (repeat for meshes, clamp
-// for the UI) comes from the sampler objects bound beside it, so one picture can serve both.
+// An engine::Image as a GL texture (RGBA8), with mipmaps when it is drawn minified (meshes) or as its
+// one level when it is not (the UI, drawn at about one texel a pixel: its atlas is the largest picture
+// the game has). How it is sampled (repeat for meshes, clamp for the UI) comes from the sampler objects
+// bound beside it, so one picture can serve both: asked for mipmaps once, it keeps them.
 
 #include "platform/GlApi.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -17,12 +20,16 @@ public:
     GpuTexture(GpuTexture&& other) noexcept { *this = std::move(other); }
     GpuTexture& operator=(GpuTexture&& other) noexcept;
 
-    void upload(const Image& image);
+    void upload(const Image& image, bool withMipmaps);
     GLuint id() const { return texture_; }
+    bool hasMipmaps() const { return mipmapped_; }
+    // What the driver holds for it: four bytes a texel, over every level.
+    size_t bytes() const;
 
 private:
     GLuint texture_ = 0;
     int width_ = 0, height_ = 0;
+    bool mipmapped_ = false;
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, GpuResources
         item.image = material->texture;
         item.mesh = &gpu;
         item.material = material.get();
-        item.texture = resources.texture(material->texture);
+        item.texture = resources.texture(material->texture, GpuResources::Mipmaps::Yes);
         std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
         std::memcpy(item.instance.normalMatrix, glm::value_ptr(normalMatrix), sizeof item.instance.normalMatrix);
         item.centre = Vec3(model * Vec4(gpu.boundsCentre(), 1.0f));

@@ -318,6 +318,7 @@ void Renderer::drawPrepared() {
     p.resources.prune();
     stats_.gpuMeshes = static_cast<int>(p.resources.meshCount());
     stats_.gpuTextures = static_cast<int>(p.resources.textureCount());
+    stats_.gpuTextureBytes = p.resources.textureBytes() + p.shadowMap.bytes() + p.scaled.bytes();
     if (checkErrors_) stats_.glError = takeGlErrors();
 }
 

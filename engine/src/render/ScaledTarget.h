@@ -3,6 +3,7 @@
 // buffer of the scaled size, stretched over the window's own framebuffer once the scene is in it (the
 // UI is then drawn on top at the window's full size, so its text stays sharp).
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     void resolveTo(uint32_t framebuffer, int width, int height) const;
     // The buffers go (a scale of 1 needs none).
     void release();
+    // Their storage: four bytes of colour and four of depth a pixel.
+    size_t bytes() const { return framebuffer_ ? static_cast<size_t>(width_) * static_cast<size_t>(height_) * 8 : 0; }
 
 private:
     uint32_t framebuffer_ = 0;

@@ -41,7 +41,9 @@ ShadowMap::ShadowMap(int size) : size_(size) {
 
 void ShadowMap::allocate() {
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // 16 bits split the box's depth (its diameter plus the casters' reach, some 150 m) into steps of a few
+    // millimetres, far finer than the texel's offset along the normal; 24 would hold twice the bytes.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     allocated_ = size_;
 }
 

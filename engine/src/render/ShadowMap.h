@@ -5,6 +5,8 @@
 
 #include "platform/GlApi.h"
 
+#include <cstddef>
+
 #include "engine/core/MathTypes.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ public:
     const Mat4& lightViewProjection() const { return lightViewProjection_; }
     GLuint depthTexture() const { return depth_; }
     int size() const { return size_; }
+    // The depth texture's storage: two bytes a texel.
+    size_t bytes() const { return static_cast<size_t>(allocated_) * static_cast<size_t>(allocated_) * 2; }
     // World size of one texel: the offset along the normal that keeps lit faces out of their own shadow.
     float texelWorldSize() const { return texelWorldSize_; }
 

@@ -106,7 +106,7 @@ void UiPass::drawList(const UiDrawList& list, int windowWidth, int windowHeight,
     GLuint bound = 0;
     for (const UiDrawCommand& command : list.commands) {
         if (command.indexCount == 0) continue;
-        const GLuint texture = resources.texture(command.texture);
+        const GLuint texture = resources.texture(command.texture, GpuResources::Mipmaps::No);
         if (texture != bound) {
             glBindTexture(GL_TEXTURE_2D, texture);
             bound = texture;

@@ -34,6 +34,10 @@ public:
     }
     void clear() { entries_.clear(); }
 
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        for (const auto& item : entries_) visit(item.second.resource);
+    }
     size_t size() const { return entries_.size(); }
     uint64_t uploads() const { return uploads_; }
 

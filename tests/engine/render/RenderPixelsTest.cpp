@@ -421,6 +421,45 @@ TEST_P(RenderPixelsTest, AnOpaqueScreenOverTheWholeWindowHidesTheScene) {
     }
 }
 
+// The UI's pictures go to the GPU as their one level (the UI draws at about a texel a pixel); a picture
+// the UI showed first and a mesh then draws far away must get its mipmaps, or the mesh shimmers: a
+// red and green checker a texel a square, seen at several texels a pixel, is their mean everywhere.
+TEST_P(RenderPixelsTest, APictureTheUiShowedGetsMipmapsWhenAMeshDrawsItSmall) {
+    auto checker = std::make_shared<engine::Image>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = checker->pixel(x, y);
+            p[(x + y) % 2] = 255;
+            p[3] = 255;
+        }
+    CoverUi ui;
+    ui.size = {64, 64};
+    ui.picture = checker;
+    graphics_->setUiLayer(&ui);
+    shot("checker-in-the-ui");
+    graphics_->setUiLayer(nullptr);
+
+    engine::Camera& camera = addCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto& far = addMesh("Far", engine::Mesh::box({2, 2, 0.2f}), {0, 0, 30}, {1, 1, 1, 1});
+    far.material().texture = checker;
+    world().createObject("Sun").addComponent<engine::DirectionalLight>();
+    frames(1);
+    const engine::Image image = shot("mipmapped-after-ui");
+    const Vec2 lowLeft = pixelOf(camera, {-0.7f, -0.7f, 29.9f}), highRight = pixelOf(camera, {0.7f, 0.7f, 29.9f});
+    int pixels = 0, worst = 0;
+    for (int y = static_cast<int>(std::min(lowLeft.y, highRight.y)); y <= static_cast<int>(std::max(lowLeft.y, highRight.y)); ++y)
+        for (int x = static_cast<int>(lowLeft.x); x <= static_cast<int>(highRight.x); ++x) {
+            const Rgb c = at(image, x, y);
+            EXPECT_GT(c.r + c.g, 60) << "the box is not lit at " << x << "," << y;
+            worst = std::max(worst, std::abs(c.r - c.g));
+            ++pixels;
+        }
+    EXPECT_GT(pixels, 40) << "the box should cover a patch of pixels";
+    EXPECT_LT(worst, 40) << "the checker shows through at level 0";
+}
+
 TEST_P(RenderPixelsTest, ParticlesFaceTheCameraInFrontOfTheScene) {
     engine::Camera& camera = addCamera({0, 0, -5}, {0, 0, 0});
     camera.clear = engine::CameraClear::Color;

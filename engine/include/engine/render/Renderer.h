@@ -8,6 +8,7 @@
 // of the engine running when it is asked for a frame. GPU copies of meshes and pictures are made the
 // first time they are drawn and kept until their data is gone.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ struct RenderStats {
     // GPU copies held; a copy goes within 30 frames of its mesh or picture.
     int gpuMeshes = 0;
     int gpuTextures = 0;
+    // What the textures and render targets the renderer made (pictures, shadow map, scaled scene) take
+    // in the driver; a software driver holds them in the process's heap.
+    size_t gpuTextureBytes = 0;
     unsigned glError = 0;  // the first GL error the frame raised (GL_NO_ERROR = 0 when all went well)
 };
 
