@@ -44,6 +44,16 @@ void colliderPose(const Collider& c, Vec3& position, Quat& rotation) {
     rotation = t.rotation();
 }
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, 4 MB made at once;
+// a course has two dozen manifolds at most (levels 7 to 100 driven through: 13 to 24). Past a pool's
+// end Bullet takes blocks from the heap, so the smaller pools bound nothing.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 Collider* Actor::colliderAt(int index) const {
@@ -53,7 +63,7 @@ Collider* Actor::colliderAt(int index) const {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
