@@ -38,8 +38,8 @@ public:
                 uint8_t* p = backdrop_->pixel(x, y);
                 p[0] = static_cast<uint8_t>(40 + x), p[1] = static_cast<uint8_t>(60 + y), p[2] = 160, p[3] = 90;
             }
-        for (size_t i = 0; i < glyphs_->rgba.size(); i += 4)
-            glyphs_->rgba[i] = glyphs_->rgba[i + 1] = glyphs_->rgba[i + 2] = glyphs_->rgba[i + 3] = static_cast<uint8_t>(i * 7);
+        for (size_t i = 0; i < glyphs_->bytes.size(); i += 4)
+            glyphs_->bytes[i] = glyphs_->bytes[i + 1] = glyphs_->bytes[i + 2] = glyphs_->bytes[i + 3] = static_cast<uint8_t>(i * 7);
     }
     void buildDrawList(engine::UiDrawList& out, int w, int h) override {
         static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

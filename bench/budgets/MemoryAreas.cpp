@@ -78,7 +78,7 @@ double uiPictureMegabytes(engine::UiLayer& ui, int windowWidth, int windowHeight
     std::set<const engine::Image*> seen;
     double bytes = 0.0;
     for (const engine::UiDrawCommand& command : list.commands)
-        if (command.texture && seen.insert(command.texture.get()).second) bytes += bytesOf(command.texture->rgba);
+        if (command.texture && seen.insert(command.texture.get()).second) bytes += bytesOf(command.texture->bytes);
     return bytes / kMegabyte;
 }
 

@@ -328,7 +328,7 @@ void Renderer::readPixels(Image& out) const {
     out = Image(drawableWidth_, drawableHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(passes_->targetFramebuffer));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, drawableWidth_, drawableHeight_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glReadPixels(0, 0, drawableWidth_, drawableHeight_, GL_RGBA, GL_UNSIGNED_BYTE, out.bytes.data());
     // GL's rows run bottom to top.
     const size_t row = static_cast<size_t>(drawableWidth_) * 4;
     std::vector<uint8_t> swap(row);
@@ -339,7 +339,7 @@ void Renderer::readPixels(Image& out) const {
         std::memcpy(a, b, row);
         std::memcpy(b, swap.data(), row);
     }
-    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    for (size_t i = 3; i < out.bytes.size(); i += 4) out.bytes[i] = 255;
     ++out.version;
 }
 

@@ -25,7 +25,9 @@ bool writePng(const Image& image, const std::filesystem::path& file, std::string
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
-    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    // A coverage picture is written as grey.
+    const int channels = static_cast<int>(image.bytesPerTexel());
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, channels, image.bytes.data(), image.width * channels)) {
         error = "cannot encode the picture for " + file.string();
         return false;
     }

@@ -22,7 +22,7 @@ bool opaquePicture(const UiDrawList& list, size_t quad, const Image* picture) {
     for (int y = cy - 1; y <= cy + 1; ++y)
         for (int x = cx - 1; x <= cx + 1; ++x) {
             if (x < 0 || y < 0 || x >= picture->width || y >= picture->height) return false;
-            if (picture->pixel(x, y)[3] != 255) return false;
+            if (picture->alpha(x, y) != 255) return false;
         }
     return true;
 }

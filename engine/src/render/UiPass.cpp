@@ -33,7 +33,11 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+uniform float uCoverage;  // 1 for a coverage texture (its red is the alpha of white), else 0
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vColor * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
+}
 )";
 
 }  // namespace
@@ -47,6 +51,7 @@ UiPass::~UiPass() {
 bool UiPass::init(GlDialect dialect, std::string& error) {
     if (!program_.build(dialect, kVertex, kFragment, error)) return false;
     windowSize_ = program_.uniform("uWindowSize");
+    coverage_ = program_.uniform("uCoverage");
     program_.setSamplerUnit("uTexture", 0);
     makeInterleavedVertexArray(vao_, vbo_, ibo_, sizeof(UiVertex),
                                {{0, 2, GL_FLOAT, offsetof(UiVertex, position)},
@@ -104,12 +109,16 @@ void UiPass::drawList(const UiDrawList& list, int windowWidth, int windowHeight,
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, resources.clampSampler());
     GLuint bound = 0;
+    float coverage = 0.0f;
+    glUniform1f(coverage_, coverage);
     for (const UiDrawCommand& command : list.commands) {
         if (command.indexCount == 0) continue;
         const GLuint texture = resources.texture(command.texture, GpuResources::Mipmaps::No);
         if (texture != bound) {
             glBindTexture(GL_TEXTURE_2D, texture);
             bound = texture;
+            const float isCoverage = command.texture && command.texture->format == PixelFormat::Coverage8 ? 1.0f : 0.0f;
+            if (isCoverage != coverage) glUniform1f(coverage_, coverage = isCoverage);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));

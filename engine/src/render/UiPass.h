@@ -41,6 +41,7 @@ public:
 private:
     ShaderProgram program_;
     GLint windowSize_ = -1;
+    GLint coverage_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     UiDrawList list_;  // kept between frames (empty) so its vectors keep their capacity
     int triangles_ = 0;

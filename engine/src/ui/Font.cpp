@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -91,11 +92,7 @@ BakedGlyph Font::baked(int glyph, int bakePixels) {
             stbtt_MakeGlyphBitmap(&info_, coverage.data(), w, h, w, scale, scale, glyph);
             Image& image = *atlas.image();
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    uint8_t* p = image.pixel(region->x + x, region->y + y);
-                    p[0] = p[1] = p[2] = 255;
-                    p[3] = coverage[static_cast<size_t>(y) * w + x];
-                }
+                std::memcpy(image.pixel(region->x, region->y + y), &coverage[static_cast<size_t>(y) * w], static_cast<size_t>(w));
             g.region = *region;
         }
     }

@@ -11,15 +11,10 @@ constexpr int kPadding = 1;
 constexpr int kDiscRadii[] = {8, 16, 32, 64};
 
 void fillWhite(Image& image, const AtlasRegion& r) {
-    for (int y = r.y; y < r.y + r.height; ++y)
-        for (int x = r.x; x < r.x + r.width; ++x) {
-            uint8_t* p = image.pixel(x, y);
-            p[0] = p[1] = p[2] = p[3] = 255;
-        }
+    for (int y = r.y; y < r.y + r.height; ++y) std::memset(image.pixel(r.x, y), 255, static_cast<size_t>(r.width));
 }
 
-// White with coverage in alpha; a texel's coverage is how far its centre lies inside the circle,
-// which gives a one-texel soft edge.
+// A texel's coverage is how far its centre lies inside the circle, which gives a one-texel soft edge.
 void fillDisc(Image& image, const AtlasRegion& r, int radius) {
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
@@ -27,9 +22,7 @@ void fillDisc(Image& image, const AtlasRegion& r, int radius) {
             const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(radius);
             const float coverage =
                 std::clamp(static_cast<float>(radius) - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
-            uint8_t* p = image.pixel(r.x + x, r.y + y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(std::lround(coverage * 255.0f));
+            *image.pixel(r.x + x, r.y + y) = static_cast<uint8_t>(std::lround(coverage * 255.0f));
         }
 }
 }  // namespace
@@ -39,7 +32,7 @@ UiAtlas& UiAtlas::instance() {
     return atlas;
 }
 
-UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize)) {
+UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize, PixelFormat::Coverage8)) {
     image_->appendOnly = true;
     restart();
 }
@@ -47,7 +40,7 @@ UiAtlas::UiAtlas() : image_(std::make_shared<Image>(kInitialSize, kInitialSize))
 void UiAtlas::restart() {
     // Cleared in place: the picture keeps its identity, its version and its layout count.
     image_->width = image_->height = kInitialSize;
-    image_->rgba.assign(static_cast<size_t>(kInitialSize) * kInitialSize * 4, uint8_t{0});
+    image_->bytes.assign(static_cast<size_t>(kInitialSize) * kInitialSize, uint8_t{0});
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     white_ = *place(4, 4);
     fillWhite(*image_, white_);
@@ -63,12 +56,12 @@ void UiAtlas::restart() {
 }
 
 void UiAtlas::grow() {
-    Image bigger(image_->width * 2, image_->height * 2);
+    Image bigger(image_->width * 2, image_->height * 2, PixelFormat::Coverage8);
     for (int y = 0; y < image_->height; ++y)
-        std::memcpy(bigger.pixel(0, y), image_->pixel(0, y), static_cast<size_t>(image_->width) * 4);
+        std::memcpy(bigger.pixel(0, y), image_->pixel(0, y), static_cast<size_t>(image_->width));
     image_->width = bigger.width;
     image_->height = bigger.height;
-    image_->rgba = std::move(bigger.rgba);
+    image_->bytes = std::move(bigger.bytes);
     ++image_->version;
     ++image_->layout;
     ++layoutGeneration_;

@@ -177,7 +177,7 @@ TEST_P(RenderPixelsTest, EveryFogFormulaAndATextureShowInThePicture) {
     addMesh("Far", engine::Mesh::box({8, 8, 2}), {-5, 0, 0}, {0.45f, 0.12f, 0.05f, 1});
     auto& textured = addMesh("Textured", engine::Mesh::box({8, 8, 2}), {5, 0, 0}, {1, 1, 1, 1});
     auto blue = std::make_shared<engine::Image>(2, 2);
-    for (int i = 0; i < 4; ++i) blue->rgba[i * 4 + 2] = blue->rgba[i * 4 + 3] = 255;
+    for (int i = 0; i < 4; ++i) blue->bytes[i * 4 + 2] = blue->bytes[i * 4 + 3] = 255;
     textured.material().texture = blue;
     world().createObject("Sun").addComponent<engine::DirectionalLight>();  // along +Z: onto the faces we see
     engine::EnvironmentSettings settings;
@@ -240,9 +240,14 @@ TEST_P(RenderPixelsTest, EveryVariantOfTheLitShaderCompiles) {
 class HandMadeUi final : public engine::UiLayer {
 public:
     std::shared_ptr<engine::Image> picture = std::make_shared<engine::Image>(4, 4);
+    // Coverage only, as the glyph atlas: its left half covered, its right half clear.
+    std::shared_ptr<engine::Image> coverage = std::make_shared<engine::Image>(4, 4, engine::PixelFormat::Coverage8);
     int windowWidth = 0, windowHeight = 0;
 
-    HandMadeUi() { paintPicture({255, 0, 0}, {0, 200, 0}); }
+    HandMadeUi() {
+        paintPicture({255, 0, 0}, {0, 200, 0});
+        for (int y = 0; y < 4; ++y) coverage->pixel(0, y)[0] = coverage->pixel(1, y)[0] = 255;
+    }
     void paintPicture(Rgb left, Rgb right) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
@@ -263,6 +268,9 @@ public:
         // Half-transparent white over the black scene.
         const Vec2 veil[4] = {{400, 50}, {500, 50}, {500, 100}, {400, 100}};
         out.addQuad(veil, kUvs, {1, 1, 1, 0.5f}, nullptr);
+        // Tinted orange: the covered half is the tint, the clear half shows the scene.
+        const Vec2 glyph[4] = {{520, 200}, {600, 200}, {600, 260}, {520, 260}};
+        out.addQuad(glyph, kUvs, {1, 0.5f, 0, 1}, coverage);
     }
 };
 
@@ -291,6 +299,11 @@ TEST_P(RenderPixelsTest, UiDrawsOverTheSceneWithTexturesAndBlending) {
     const Rgb veil = at(image, 450, 75);
     EXPECT_NEAR(veil.r, 128, 4) << veil;
     EXPECT_EQ(image.pixel(450, 75)[3], 255) << "screenshots are opaque";
+    const Rgb covered = at(image, 535, 230), clear = at(image, 585, 230);
+    EXPECT_NEAR(covered.r, 255, 3) << covered;
+    EXPECT_NEAR(covered.g, 128, 3) << covered;
+    EXPECT_LT(covered.b, 4) << covered;
+    EXPECT_LT(clear.luminance(), 4) << "the clear half of a coverage picture hides nothing: " << clear;
     EXPECT_GT(graphics_->renderer()->stats().uiTriangles, 5);
 
     // New pixels under a new version reach the screen.
@@ -300,11 +313,12 @@ TEST_P(RenderPixelsTest, UiDrawsOverTheSceneWithTexturesAndBlending) {
     EXPECT_GT(blue.b, 200) << blue;
     EXPECT_LT(blue.r, 40) << blue;
 
-    // Once the picture is gone, so is its texture.
+    // Once the pictures are gone, so are their textures.
     engine::Renderer& renderer = *graphics_->renderer();
-    EXPECT_EQ(renderer.stats().gpuTextures, 1);
+    EXPECT_EQ(renderer.stats().gpuTextures, 2);
     graphics_->setUiLayer(nullptr);
     ui.picture.reset();
+    ui.coverage.reset();
     for (int i = 0; i < 30; ++i) renderer.drawFrame();
     EXPECT_EQ(renderer.stats().gpuTextures, 0);
     EXPECT_EQ(renderer.stats().gpuMeshes, 1) << "the box still lives";
@@ -348,7 +362,7 @@ TEST_P(RenderPixelsTest, AScaledSceneFillsTheWindowUnderAFullSizeUi) {
 
     renderer.setResolutionScale(1.0f);
     const engine::Image again = shot("scale-full-again");
-    EXPECT_TRUE(again.rgba == full.rgba) << "back at 1 the picture is the full-size one";
+    EXPECT_TRUE(again.bytes == full.bytes) << "back at 1 the picture is the full-size one";
 
     renderer.setResolutionScale(0.1f);
     EXPECT_EQ(renderer.resolutionScale(), engine::Renderer::kMinResolutionScale);
@@ -381,29 +395,37 @@ public:
 TEST_P(RenderPixelsTest, AnOpaqueScreenOverTheWholeWindowHidesTheScene) {
     addCamera({0, 0, -5}, {0, 0, 0});
     addMesh("Box", engine::Mesh::box({4, 4, 1}), {0, 0, 5}, {1, 1, 1, 1});
-    // One opaque texel in the middle of a picture with a clear border, as the UI atlas's white.
-    auto atlas = std::make_shared<engine::Image>(8, 8);
+    // One opaque texel in the middle of a picture with a clear border, as the UI atlas's white; the
+    // atlas itself holds coverage alone.
+    auto rgba = std::make_shared<engine::Image>(8, 8);
+    auto coverage = std::make_shared<engine::Image>(8, 8, engine::PixelFormat::Coverage8);
     for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x) std::fill_n(atlas->pixel(x, y), 4, uint8_t{255});
+        for (int x = 2; x < 6; ++x) {
+            std::fill_n(rgba->pixel(x, y), 4, uint8_t{255});
+            coverage->pixel(x, y)[0] = 255;
+        }
     struct Case {
         const char* what;
         float alpha;
         Vec2 size;
-        bool textured, oneTexel;
+        std::shared_ptr<engine::Image> picture;
+        bool oneTexel;
         bool hidesScene;
     };
     const Case cases[] = {
-        {"plain and opaque", 1.0f, {kWidth, kHeight}, false, false, true},
-        {"one opaque texel of a picture", 1.0f, {kWidth, kHeight}, true, true, true},
-        {"a picture with clear parts", 1.0f, {kWidth, kHeight}, true, false, false},
-        {"nearly opaque", 0.99f, {kWidth, kHeight}, false, false, false},
-        {"a pixel short of the window", 1.0f, {kWidth - 1, kHeight}, false, false, false},
+        {"plain and opaque", 1.0f, {kWidth, kHeight}, nullptr, false, true},
+        {"one opaque texel of a picture", 1.0f, {kWidth, kHeight}, rgba, true, true},
+        {"one opaque texel of a coverage picture", 1.0f, {kWidth, kHeight}, coverage, true, true},
+        {"a picture with clear parts", 1.0f, {kWidth, kHeight}, rgba, false, false},
+        {"a coverage picture with clear parts", 1.0f, {kWidth, kHeight}, coverage, false, false},
+        {"nearly opaque", 0.99f, {kWidth, kHeight}, nullptr, false, false},
+        {"a pixel short of the window", 1.0f, {kWidth - 1, kHeight}, nullptr, false, false},
     };
     for (const Case& c : cases) {
         CoverUi ui;
         ui.colour.a = c.alpha;
         ui.size = c.size;
-        if (c.textured) ui.picture = atlas;
+        ui.picture = c.picture;
         if (c.oneTexel) std::fill(std::begin(ui.uvs), std::end(ui.uvs), Vec2(0.5f, 0.5f));
         graphics_->setUiLayer(&ui);
         const engine::Image image = shot(std::string("cover-") + (c.hidesScene ? "hides" : "shows"));

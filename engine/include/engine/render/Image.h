@@ -1,7 +1,6 @@
 #pragma once
-// A picture in memory, 8-bit RGBA, rows top to bottom. Used for textures (the renderer uploads an image
-// the first time it draws it, and again when `version` changes), UI pictures, the font atlas and
-// screenshots.
+// A picture in memory, rows top to bottom. Used for textures (the renderer uploads an image the first
+// time it draws it, and again when `version` changes), UI pictures, the font atlas and screenshots.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +8,16 @@
 
 namespace engine {
 
+enum class PixelFormat : uint8_t {
+    Rgba8,      // four bytes a texel: red, green, blue, alpha
+    Coverage8,  // one byte a texel: white, the byte its alpha (glyphs and rounded corners)
+};
+
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+    std::vector<uint8_t> bytes;  // width * height * bytesPerTexel()
+    PixelFormat format = PixelFormat::Rgba8;
     uint64_t version = 0;       // bump after changing the pixels
     // A picture that only ever adds pixels where nothing has been drawn from it yet (the UI's glyph
     // atlas) sets `appendOnly` and bumps `layout` whenever it moves or clears what it holds. Adding
@@ -21,9 +26,14 @@ struct Image {
     uint64_t layout = 0;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-    uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-    const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    Image(int w, int h, PixelFormat f = PixelFormat::Rgba8)
+        : width(w), height(h), bytes(static_cast<size_t>(w) * static_cast<size_t>(h) * bytesPer(f), 0), format(f) {}
+
+    static size_t bytesPer(PixelFormat f) { return f == PixelFormat::Rgba8 ? 4 : 1; }
+    size_t bytesPerTexel() const { return bytesPer(format); }
+    uint8_t* pixel(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * bytesPerTexel()]; }
+    const uint8_t* pixel(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * bytesPerTexel()]; }
+    uint8_t alpha(int x, int y) const { return pixel(x, y)[format == PixelFormat::Rgba8 ? 3 : 0]; }
 };
 
 }  // namespace engine
