@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AdsMode.h"
+#include "AutoDetail.h"
 #include "InterstitialPacing.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
@@ -153,6 +154,9 @@ int runGame(const Options& options) {
     };
     applyDetail();
     engine.scenes().setSceneLoadedListener([applyDetail](const std::string&, int) { applyDetail(); });
+    // Left to the game, the detail steps down in a level whose frames come too slowly.
+    AutoDetail autoDetail(window, std::string(content::DrivingScene));
+    if (windowed) engine.addSystem(autoDetail);
     engine.scenes().loadNow(*start);
     const engine::ScriptRunner* steps = scripted ? &script : nullptr;
     DemoNarrator narrator(engine);

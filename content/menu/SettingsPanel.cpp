@@ -57,7 +57,7 @@ void buildSounds(GameObject& card, MainMenuController& menu) {
 // The world's drawing detail, beside the sounds: a slower phone keeps its frame rate at a lower one.
 void buildDetail(GameObject& card, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
-    ui::Button& b = actionButton(card, "detailButton", "DETAIL 100%", Place::top({195, -282}, {210, 58}), menu,
+    ui::Button& b = actionButton(card, "detailButton", "DETAIL AUTO", Place::top({195, -282}, {210, 58}), menu,
                                  &MainMenuController::stepDetail, s.secondary, s.secondaryLip);
     ui::Text& label = *b.gameObject().findChild("Label")->getComponent<ui::Text>();
     label.setFontSize(24);

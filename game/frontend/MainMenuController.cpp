@@ -401,7 +401,7 @@ void MainMenuController::stepDetail() {
 
 void MainMenuController::showDetail() {
     if (detailLabel)
-        detailLabel->setText("DETAIL " + std::to_string(GraphicsSettings::resolutionPercent(engine::Engine::current().prefs())) + "%");
+        detailLabel->setText(GraphicsSettings::detailLabel(engine::Engine::current().prefs()));
 }
 
 void MainMenuController::bGToggle() {

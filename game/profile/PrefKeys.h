@@ -29,7 +29,8 @@ inline constexpr std::string_view RewardOfferTime = "M_time";           // text,
 inline constexpr std::string_view RewardDay = "M_Day";                  // int, absent = 1
 inline constexpr std::string_view RewardOnOffer = "RewardOnOffer";      // int, absent = 0; day 1..7 offered, unclaimed
 inline constexpr std::string_view BestTimePrefix = "BestTime";          // + level 1..100: int ms, absent = none
-inline constexpr std::string_view ResolutionScale = "ResolutionScale";  // int, absent = 100; percent 50..100
+inline constexpr std::string_view ResolutionScale = "ResolutionScale";  // int, absent or 0 = the game's pick; else percent 50..100
+inline constexpr std::string_view AutoResolutionScale = "AutoResolutionScale";  // int, absent = 100; the game's pick, percent
 
 // Read by the game, written by no one, so every read yields the default.
 inline constexpr std::string_view CarNo = "CarNo";                      // int, absent = 0

@@ -1,8 +1,9 @@
 # The saved resolution scale, in a level of the shipped game: at 50% the world is drawn softer under
 # the same full-size screenshot, a value below the range draws as 50% and one above it as 100%, and
-# no saved value draws as 100%, the full size (the pictures of a headless run are the same bit for bit
-# from run to run, so equal files mean equal pictures). The settings' DETAIL button steps the scale
-# 100 -> 75 -> 50 -> 100, saves it, and the level the player then opens from the menu is drawn at it.
+# no saved value (the game's pick, which a headless run never steps down) draws as 100%, the full size
+# (the pictures of a headless run are the same bit for bit from run to run, so equal files mean equal
+# pictures). The settings' DETAIL button steps AUTO -> 100 -> 75 -> 50 -> AUTO, saves it, and the level
+# the player then opens from the menu is drawn at it.
 source "$(dirname "$0")/lib.sh"
 
 # Level 7 on the road with the HUD, a few seconds after the start and again three seconds later.
@@ -37,7 +38,7 @@ from_menu() {
   local name=$1 steps=$2
   {
     printf 'set-pref showConsent 1\nset-pref UnlockLevels 6\nset-pref Tutorial 1\nwait 0.3\ntap closeSplashScreen\nwait 2.6\n'
-    printf 'tap openSettings\nwait 1\nexpect-text detailText "DETAIL 100%%"\n'
+    printf 'tap openSettings\nwait 1\nexpect-text detailText "DETAIL AUTO"\n'
     printf '%s' "$steps"
     printf 'tap backFromSettings\nwait 1\ntap PlayButton\nwait 1\ntap modesel\nwait 1\ntap "Level 7"\n'
     printf 'wait-scene CarParking 60\nwait 2\nscreenshot %s/%s.png\n' "$WORK" "$name"
@@ -46,10 +47,12 @@ from_menu() {
   expect_status 0
 }
 from_menu menu-full ""
-from_menu menu-half "$(printf '%s\n' 'tap detailButton' 'expect-pref ResolutionScale 75' \
+from_menu menu-half "$(printf '%s\n' 'tap detailButton' 'expect-pref ResolutionScale 100' \
+  'expect-text detailText "DETAIL 100%"' 'tap detailButton' 'expect-pref ResolutionScale 75' \
   'expect-text detailText "DETAIL 75%"' 'tap detailButton' 'expect-pref ResolutionScale 50' \
-  'expect-text detailText "DETAIL 50%"' 'tap detailButton' 'expect-pref ResolutionScale 100' \
-  'tap detailButton' 'tap detailButton' 'expect-pref ResolutionScale 50')
+  'expect-text detailText "DETAIL 50%"' 'tap detailButton' 'expect-pref ResolutionScale 0' \
+  'expect-text detailText "DETAIL AUTO"' 'tap detailButton' 'tap detailButton' 'tap detailButton' \
+  'expect-pref ResolutionScale 50')
 "
 cmp -s "$WORK/menu-half.png" "$WORK/menu-full.png" && fail "DETAIL 50% in the settings did not reach the level"
 [[ $(stat -c %s "$WORK/menu-half.png") -lt $(stat -c %s "$WORK/menu-full.png") ]] ||
