@@ -38,6 +38,7 @@ check tilt-frame tests/web/tilt-frame.mjs
 check landscape tests/web/landscape.mjs "$out/landscape"
 check loading-bar tests/web/loading-bar.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
+STUNTHAUL_WEB_VIEWPORT=800x360@3 check auto-detail tests/web/script-run.mjs tests/web/auto-detail.script "$out/script" --level 7
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "web: $passed passed, ${#failed[@]} FAILED: ${failed[*]}"
   exit 1
