@@ -60,8 +60,8 @@ size_t GpuTexture::bytes() const {
 }
 
 void GpuTexture::upload(const Image& image, bool withMipmaps) {
-    const bool valid = image.width > 0 && image.height > 0 &&
-                       image.bytes.size() >= static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * image.bytesPerTexel();
+    const size_t texels = static_cast<size_t>(std::max(image.width, 0)) * static_cast<size_t>(std::max(image.height, 0));
+    const bool valid = texels > 0 && image.bytes.size() >= texels * image.bytesPerTexel();
     // A broken image draws as one white texel rather than reading past its pixels.
     static constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
     int w = valid ? image.width : 1, h = valid ? image.height : 1;

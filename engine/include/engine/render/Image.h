@@ -10,7 +10,8 @@ namespace engine {
 
 enum class PixelFormat : uint8_t {
     Rgba8,      // four bytes a texel: red, green, blue, alpha
-    Coverage8,  // one byte a texel: white, the byte its alpha (glyphs and rounded corners)
+    Coverage8,  // one byte a texel: white, the byte its alpha (the UI's glyphs and rounded corners; a
+                // mesh's texture is Rgba8)
 };
 
 struct Image {
