@@ -10,6 +10,7 @@
 #include "engine/input/InputScriptCommands.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "frontend/closeSplash.h"
 #include "profile/PrefKeys.h"
 
 namespace budgets {
@@ -58,7 +59,12 @@ GameRig::~GameRig() {
     if (graphics_) graphics_->setUiLayer(nullptr);
 }
 
-void GameRig::openMenu() { engine_.scenes().loadNow(*engine_.scenes().indexOf(content::MenuScene)); }
+void GameRig::openMenu() {
+    // As the game just started: its splash comes up, although a rig before this one closed it (the
+    // splash shows once per run of the application).
+    closeSplash::firstTime = false;
+    engine_.scenes().loadNow(*engine_.scenes().indexOf(content::MenuScene));
+}
 
 void GameRig::openLevel(int level) {
     engine_.prefs().setInt(PrefKeys::LevelNo, level);
