@@ -18,10 +18,12 @@ void AutoDetail::beforeUpdate() {
     const Clock::time_point now = Clock::now();
     engine::SceneManager& scenes = engine->scenes();
     if (scenes.activations() != activation_) {
+        // DETAIL is set in the menu, so what a scene is drawn at is known once it opens.
         activation_ = scenes.activations();
+        watching_ = scenes.activeName() == levelScene_ && GraphicsSettings::automatic(engine->prefs());
         settle(now);
     }
-    if (scenes.activeName() != levelScene_ || !GraphicsSettings::automatic(engine->prefs()) || now < settleUntil_) {
+    if (!watching_ || now < settleUntil_) {
         haveLastFrame_ = false;
         return;
     }

@@ -36,6 +36,7 @@ private:
     std::string levelScene_;
     SlowFrames slow_;
     int activation_ = -1;
+    bool watching_ = false;
     Clock::time_point settleUntil_{};
     Clock::time_point lastFrame_{};
     bool haveLastFrame_ = false;
