@@ -34,9 +34,9 @@ void AutoDetail::beforeUpdate() {
     haveLastFrame_ = true;
     if (!measured || !slow_.add(std::chrono::duration<double>(now - last).count())) return;
     if (!GraphicsSettings::stepDownAutomatically(engine->prefs())) return;
-    const int32_t percent = GraphicsSettings::resolutionPercent(engine->prefs());
-    window_.setResolutionScale(static_cast<float>(percent) / 100.0f);
-    engine::Log::info("frames came slower than 50 a second: the world is drawn at " + std::to_string(percent) +
+    window_.setResolutionScale(GraphicsSettings::resolutionScale(engine->prefs()));
+    engine::Log::info("frames came slower than 50 a second: the world is drawn at " +
+                      std::to_string(GraphicsSettings::resolutionPercent(engine->prefs())) +
                       "% from now on (DETAIL in the settings picks it by hand)");
     settle(now);
 }

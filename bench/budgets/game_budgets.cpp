@@ -193,7 +193,7 @@ void printMemoryAreas(Report& report, const engine::World& world, engine::ui::Ui
     report.info(where, "heap: the UI's pictures, its atlas above all (CPU copies)",
                 budgets::uiPictureMegabytes(ui, renderer.drawableWidth(), renderer.drawableHeight()), "MB");
     report.info(where, "heap: GL textures, shadow map and scaled scene (driver)",
-                static_cast<double>(renderer.stats().gpuTextureBytes) / (1024.0 * 1024.0), "MB");
+                static_cast<double>(renderer.textureBytes()) / (1024.0 * 1024.0), "MB");
 }
 
 // Each step of the start as it finished, from the exec.

@@ -135,7 +135,8 @@ public:
     void backFromSettings();
     void SelectCarControls(int controlNo);
     void bGToggle();
-    // The world's drawing detail (its resolution), stepped 100% -> 75% -> 50%; levels use the new one.
+    // The world's drawing detail (its resolution), stepped AUTO -> 100% -> 75% -> 50% -> AUTO; the next
+    // scene loaded uses the new one.
     void stepDetail();
     void sfxToggle(engine::ui::Toggle* isOn);
     void More();

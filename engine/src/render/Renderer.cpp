@@ -318,8 +318,12 @@ void Renderer::drawPrepared() {
     p.resources.prune();
     stats_.gpuMeshes = static_cast<int>(p.resources.meshCount());
     stats_.gpuTextures = static_cast<int>(p.resources.textureCount());
-    stats_.gpuTextureBytes = p.resources.textureBytes() + p.shadowMap.bytes() + p.scaled.bytes();
     if (checkErrors_) stats_.glError = takeGlErrors();
+}
+
+size_t Renderer::textureBytes() const {
+    if (!passes_) return 0;
+    return passes_->resources.textureBytes() + passes_->shadowMap.bytes() + passes_->scaled.bytes();
 }
 
 void Renderer::finish() const { glFinish(); }

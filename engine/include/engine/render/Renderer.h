@@ -32,9 +32,6 @@ struct RenderStats {
     // GPU copies held; a copy goes within 30 frames of its mesh or picture.
     int gpuMeshes = 0;
     int gpuTextures = 0;
-    // What the textures and render targets the renderer made (pictures, shadow map, scaled scene) take
-    // in the driver; a software driver holds them in the process's heap.
-    size_t gpuTextureBytes = 0;
     unsigned glError = 0;  // the first GL error the frame raised (GL_NO_ERROR = 0 when all went well)
 };
 
@@ -84,6 +81,9 @@ public:
     void finish() const;
 
     const RenderStats& stats() const { return stats_; }
+    // What the textures and render targets the renderer made (pictures, shadow map, scaled scene) take
+    // in the driver now; a software driver holds them in the process's heap.
+    size_t textureBytes() const;
     GlDialect dialect() const { return dialect_; }
 
 private:
