@@ -41,6 +41,10 @@ GameObject& World::createTemplate(std::string name) {
 
 void World::registerComponent(Component& component) {
     components_.push_back(&component);
+    const unsigned phases = component.framePhases();
+    if (phases & kFixedUpdatePhase) fixedUpdaters_.push_back(&component);
+    if (phases & kUpdatePhase) updaters_.push_back(&component);
+    if (phases & kLateUpdatePhase) lateUpdaters_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (owner.isTemplate()) return;
     if (batchDepth_ > 0)
@@ -140,26 +144,27 @@ void World::runPendingStarts() {
 }
 
 template <class Phase>
-void World::forEachStarted(Phase phase) {
-    // Components added during the pass are skipped: they have not started yet.
-    const size_t count = components_.size();
+void World::forEachStarted(const std::vector<Component*>& callees, Phase phase) {
+    // Components added during the pass are skipped: they have not started yet. Indexed, as the pass
+    // may add to the list.
+    const size_t count = callees.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = callees[i];
         if (c && c->started_ && !c->destroyQueued_ && !c->gameObject().destroyQueued() && c->isActiveAndEnabled())
             phase(*c);
     }
 }
 
 void World::fixedUpdate() {
-    forEachStarted([](Component& c) { c.fixedUpdate(); });
+    forEachStarted(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
 }
 
 void World::update() {
-    forEachStarted([](Component& c) { c.update(); });
+    forEachStarted(updaters_, [](Component& c) { c.update(); });
 }
 
 void World::lateUpdate() {
-    forEachStarted([](Component& c) { c.lateUpdate(); });
+    forEachStarted(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
 }
 
 GameObject* World::find(std::string_view name) const {
@@ -270,9 +275,8 @@ void World::destroyNow(std::vector<GameObject*> doomed, std::vector<Component*> 
         if (c->awoken_ && !c->gameObject().isTemplate()) c->onDestroy();
     }
     // Callbacks are over; now take the doomed out of every list and free them.
-    for (Component*& c : components_)
-        if (c && c->destroyQueued_) c = nullptr;
-    std::erase(components_, nullptr);
+    for (std::vector<Component*>* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, [](const Component* c) { return !c || c->destroyQueued_; });
     for (Component* c : doomedComponents) {
         GameObject& owner = c->gameObject();
         if (!owner.destroyQueued_)

@@ -32,6 +32,36 @@ private:
     bool spawned_ = false;
 };
 
+// Per-frame hooks declared in several ways: the world calls each pass only for classes with a hook for
+// it, and must find the hook wherever the class has it.
+class UpdatingBase : public engine::Component {
+public:
+    void update() override { journal->push_back(label + ":update"); }
+    Journal* journal = nullptr;
+    std::string label;
+};
+// Its update comes from the base it sits on.
+class InheritsUpdate : public engine::Behaviour<InheritsUpdate, UpdatingBase> {};
+// Its late update is private, out of the world's sight at compile time.
+class PrivateLate : public engine::Behaviour<PrivateLate> {
+public:
+    explicit PrivateLate(Journal* journal) : journal_(journal) {}
+
+private:
+    void lateUpdate() override { journal_->push_back("private:late"); }
+    Journal* journal_;
+};
+class FixedOnly : public engine::Behaviour<FixedOnly> {
+public:
+    explicit FixedOnly(Journal* journal) : journal_(journal) {}
+    void fixedUpdate() override { journal_->push_back("fixed-only:fixed"); }
+
+private:
+    Journal* journal_;
+};
+// No per-frame hook at all.
+class Idle : public engine::Behaviour<Idle> {};
+
 class LifecycleTest : public EngineTest {
 protected:
     // The engine goes first: its teardown still reports to the journal.
@@ -62,6 +92,34 @@ TEST_F(LifecycleTest, PhasesRunInFrameOrder) {
     frames(1);
     // 1/60 s at a 1/120 s fixed step: two fixed steps before update, then late update.
     EXPECT_EQ(journal, (Journal{"a:fixed", "a:fixed", "a:update", "a:late"}));
+}
+
+TEST_F(LifecycleTest, EachPassReachesEveryHookAClassHasInCreationOrder) {
+    buildScene({"a"});
+    GameObject& o = world().createObject("mixed");
+    o.addComponent<Idle>();
+    auto& inherits = o.addComponent<InheritsUpdate>();
+    inherits.journal = &journal;
+    inherits.label = "inherits";
+    o.addComponent<PrivateLate>(&journal);
+    o.addComponent<FixedOnly>(&journal);
+    auto& last = world().createObject("b").addComponent<Recorder>(&journal, "b");
+    frames(1);
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"a:fixed", "fixed-only:fixed", "b:fixed", "a:fixed", "fixed-only:fixed", "b:fixed",
+                                "a:update", "inherits:update", "b:update", "a:late", "private:late", "b:late"}));
+
+    // Gone from every pass once destroyed; the others go on as before.
+    world().destroy(inherits);
+    world().destroy(*o.getComponent<FixedOnly>());
+    frames(1);
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"a:fixed", "b:fixed", "a:fixed", "b:fixed", "a:update", "b:update", "a:late",
+                                "private:late", "b:late"}));
+    EXPECT_EQ(engine::framePhasesOf<Idle>(), 0u);
+    EXPECT_EQ(last.framePhases(), static_cast<unsigned>(engine::kEveryFramePhase));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedMidFrameAwakesAtOnceAndStartsBeforeItsFirstUpdateNextFrame) {

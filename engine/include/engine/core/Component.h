@@ -28,6 +28,10 @@ class GameObject;
 class Transform;
 struct ContactEvent;
 
+// The per-frame hooks a component's class overrides, as bits: the world calls a component only in the
+// passes it has a hook for, so a course's hundreds of colliders and meshes cost no frame time.
+enum FramePhase : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kEveryFramePhase = 7 };
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -43,6 +47,8 @@ public:
 
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual std::string_view typeName() const = 0;
+    // FramePhase bits; Behaviour<T> works them out from T, any other class gets every pass.
+    virtual unsigned framePhases() const { return kEveryFramePhase; }
 
     // Timed routines owned by this component; they end when its object goes inactive or is destroyed.
     RoutineHandle startRoutine(Routine routine);
@@ -104,6 +110,30 @@ struct NamedRoutine {
 
 std::string demangledTypeName(const char* mangled);
 
+// The FramePhase bits of T: a hook counts unless T still has Component's own, which does nothing (a
+// pointer to a member names the class that declared it). A hook not visible from here counts.
+template <class T>
+constexpr unsigned framePhasesOf() {
+    using Hook = void (Component::*)();
+    unsigned phases = 0;
+    if constexpr (requires { &T::fixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::fixedUpdate), Hook>) phases |= kFixedUpdatePhase;
+    } else {
+        phases |= kFixedUpdatePhase;
+    }
+    if constexpr (requires { &T::update; }) {
+        if (!std::is_same_v<decltype(&T::update), Hook>) phases |= kUpdatePhase;
+    } else {
+        phases |= kUpdatePhase;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::lateUpdate), Hook>) phases |= kLateUpdatePhase;
+    } else {
+        phases |= kLateUpdatePhase;
+    }
+    return phases;
+}
+
 // CRTP base of every concrete component. A class may publish routines that can be started by name:
 //   static std::span<const NamedRoutine<GameManager>> namedRoutines();
 template <class Derived, class Base = Component>
@@ -116,6 +146,7 @@ public:
         static const std::string name = demangledTypeName(typeid(Derived).name());
         return name;
     }
+    unsigned framePhases() const override { return framePhasesOf<Derived>(); }
 
 protected:
     Routine routineNamed(std::string_view name, bool& found) override {

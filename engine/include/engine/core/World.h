@@ -109,7 +109,7 @@ private:
     void deliverEnable(Component& component);
     void deliverDisable(Component& component);
     void queueStart(Component& component);
-    template <class Phase> void forEachStarted(Phase phase);
+    template <class Phase> void forEachStarted(const std::vector<Component*>& callees, Phase phase);
     void destroyNow(std::vector<GameObject*> doomed, std::vector<Component*> doomedComponents);
     struct IdHash {
         size_t operator()(ObjectId id) const { return std::hash<uint64_t>{}(id.packed()); }
@@ -122,6 +122,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> moduleStates_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nulled when destroyed, compacted at flush
+    // Those of them with a hook for the pass, in the same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> batched_;
