@@ -204,7 +204,11 @@ float HazardTiming::speedLimit(const vehicle::VehicleController& truck, float cr
     const vehicle::VehicleTuning& tuning = truck.tuning();
     const float acceleration = tuning.engineForce / tuning.mass;
     const float speed = std::max(truck.forwardSpeed(), 0.0f);
-    const TruckSize size = sizeOf(truck);
+    if (sizedTruck_ != truck.id()) {
+        truckSize_ = sizeOf(truck);
+        sizedTruck_ = truck.id();
+    }
+    const TruckSize& size = truckSize_;
     const Way way = wayFrom(position, forward);
     float limit = kFree;
     // Where each hazard is now along the truck's way (the nearest point of the way ahead to it), and

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -73,6 +74,9 @@ private:
 
     std::vector<Hazard> hazards_;
     std::vector<engine::Vec3> path_;  // flat, y = 0
+    // The truck's size, worked out once for the truck it was asked for (its colliders stay as built).
+    engine::ObjectId sizedTruck_;
+    TruckSize truckSize_;
 };
 
 // Lets the autopilot time the scene's moving hazards from now on, along the way it drives.
