@@ -35,11 +35,13 @@ Quat Transform::rotation() const {
 void Transform::setPosition(const Vec3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    ++sets_;
 }
 
 void Transform::setRotation(const Quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    ++sets_;
 }
 
 void Transform::setPositionAndRotation(const Vec3& world, const Quat& rotation) {

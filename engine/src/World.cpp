@@ -189,6 +189,7 @@ GameObject& World::copyTree(const GameObject& original, GameObject* parent, Copy
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
+    ++copy.transform_.sets_;
     for (const auto& c : original.components_) {
         if (c->destroyQueued_) continue;
         std::unique_ptr<Component> cloned = c->clone();
@@ -224,6 +225,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject& parent) {
     copy.setParent(&parent, false);
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
+    ++copy.transform_.sets_;
     endBatch();
     return copy;
 }

@@ -9,8 +9,18 @@
 
 namespace vehicle {
 
+engine::ui::RectTransform* TouchControl::rect() {
+    if (!found_.rect) found_.rect = getComponent<engine::ui::RectTransform>();
+    return found_.rect.get();
+}
+
+MobileControls* TouchControl::controls() {
+    if (!found_.controls) found_.controls = getComponentInParent<MobileControls>();
+    return found_.controls.get();
+}
+
 void TouchControl::update() {
-    auto* rect = getComponent<engine::ui::RectTransform>();
+    auto* rect = this->rect();
     if (!rect) return;
     const engine::ui::UiRect area = rect->rect();
     // Keep the finger that went down on this control until it lifts; take a new one that lands on it.
@@ -57,7 +67,7 @@ void TouchControl::update() {
             }
         }
     }
-    if (auto* controls = getComponentInParent<MobileControls>()) report(*controls);
+    if (auto* controls = this->controls()) report(*controls);
 }
 
 void TouchControl::turnWheel(const engine::Vec2& finger, const engine::ui::UiRect& area, bool grabbed) {
@@ -98,7 +108,7 @@ void TouchControl::report(MobileControls& controls) const {
 void TouchControl::onDisable() {
     finger_ = -1;
     offset_ = engine::Vec2(0.0f);
-    if (auto* controls = getComponentInParent<MobileControls>()) report(*controls);
+    if (auto* controls = this->controls()) report(*controls);
 }
 
 }  // namespace vehicle

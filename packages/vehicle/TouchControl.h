@@ -6,6 +6,7 @@
 
 #include "MobileControls.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -36,6 +37,10 @@ public:
     void onDisable() override;
 
 private:
+    // Its element's rectangle and the MobileControls above, looked up once and kept while they live
+    // (asked for every frame, the look-ups were most of a control's cost).
+    engine::ui::RectTransform* rect();
+    MobileControls* controls();
     void report(MobileControls& controls) const;
     void turnWheel(const engine::Vec2& finger, const engine::ui::UiRect& area, bool grabbed);
 
@@ -48,6 +53,15 @@ private:
     float wheelDegrees_ = 0.0f;
     float fingerDegrees_ = 0.0f;  // the finger's angle round the wheel last frame
     bool fingerOnRim_ = false;
+    // A copy (a template's clone) finds its own.
+    struct Found {
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) { return *this; }
+        engine::Ref<engine::ui::RectTransform> rect;
+        engine::Ref<MobileControls> controls;
+    };
+    Found found_;
 };
 
 }  // namespace vehicle

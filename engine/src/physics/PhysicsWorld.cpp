@@ -385,7 +385,9 @@ void PhysicsWorld::readFromScene() {
         actor.position = position;
         actor.rotation = rotation;
         actor.object->setWorldTransform(toBt(position, rotation));
-        dynamics_->updateSingleAabb(actor.object.get());
+        // The step about to run brings an active object's bounds up to date itself (a trigger always
+        // is); a sleeping one, as a static collider is, keeps its bounds until told.
+        if (!actor.object->isActive()) dynamics_->updateSingleAabb(actor.object.get());
     }
 }
 

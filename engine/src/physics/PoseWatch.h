@@ -1,6 +1,6 @@
 #pragma once
-// Tells cheaply whether an object's world pose may have changed since it was recorded: it keeps the
-// local pose of the object and of each parent up the chain and compares those plain values, where
+// Tells cheaply whether an object's world pose may have changed since it was recorded: it keeps, for
+// the object and each parent up the chain, its parent and the count of its local pose's sets, where
 // working out the world pose would multiply matrices all the way up. Static colliders are checked this
 // way every frame, and there are hundreds of them in a course.
 
@@ -17,16 +17,13 @@ public:
         links_.clear();
         for (const GameObject* o = &object; o; o = o->parent()) {
             const Transform& t = o->transform();
-            links_.push_back({o, o->parent(), t.localPosition(), t.localRotation(), t.localScale()});
+            links_.push_back({o, o->parent(), t.localSets()});
         }
     }
 
     bool changed() const {
         for (const Link& link : links_) {
-            const Transform& t = link.object->transform();
-            if (link.object->parent() != link.parent || t.localPosition() != link.position ||
-                t.localRotation() != link.rotation || t.localScale() != link.scale)
-                return true;
+            if (link.object->parent() != link.parent || link.object->transform().localSets() != link.sets) return true;
         }
         return links_.empty();
     }
@@ -35,9 +32,7 @@ private:
     struct Link {
         const GameObject* object;
         const GameObject* parent;
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
+        uint64_t sets;
     };
     std::vector<Link> links_;
 };

@@ -108,6 +108,20 @@ TEST_F(PhysicsTest, RaycastFindsTheChildColliderAndSkipsTriggers) {
     frames(1);
     EXPECT_FALSE(engine::Physics::raycast({5, 10, 0}, {0, -1, 0}, 20.0f, hit));
     EXPECT_TRUE(engine::Physics::raycast({100, 10, 0}, {0, -1, 0}, 20.0f, hit));
+    // So does moving an object above it, or putting it under another one.
+    engine::GameObject& stand = world().createObject("stand");
+    g.setParent(&stand, true);
+    stand.transform().setPosition({0, 0, 30});
+    frames(1);
+    EXPECT_FALSE(engine::Physics::raycast({100, 10, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_TRUE(engine::Physics::raycast({100, 10, 30}, {0, -1, 0}, 20.0f, hit));
+    engine::GameObject& shelf = world().createObject("shelf");
+    shelf.transform().setPosition({0, 0, -30});
+    frames(1);
+    g.setParent(&shelf, false);
+    frames(1);
+    EXPECT_FALSE(engine::Physics::raycast({100, 10, 30}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_TRUE(engine::Physics::raycast({100, 10, -30}, {0, -1, 0}, 20.0f, hit));
     // And a kinematic body's object carries its colliders along.
     root.transform().setPosition({50, 2, 0});
     frames(1);

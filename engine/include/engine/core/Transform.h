@@ -2,6 +2,8 @@
 // The pose of a scene object: local position, rotation and scale relative to its parent, and the
 // world pose derived through the parent chain.
 
+#include <cstdint>
+
 #include "engine/core/MathTypes.h"
 
 namespace engine {
@@ -19,10 +21,13 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p, ++sets_; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q), ++sets_; }
+    void setLocalScale(const Vec3& s) { localScale_ = s, ++sets_; }
+    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees), ++sets_; }
+    // How many times the local pose was set: whoever needs to notice a move compares this number, not
+    // the pose (a set to the same pose counts too).
+    uint64_t localSets() const { return sets_; }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -53,6 +58,7 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    uint64_t sets_ = 0;
 };
 
 }  // namespace engine
