@@ -21,6 +21,7 @@
 #include "driving/LevelRecipes.h"
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
+#include "menu/MenuScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessLoop.h"
@@ -241,9 +242,10 @@ int main(int argc, char** argv) {
         if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
         return printCourseReport(std::cout, reportFirst, reportLast);
     }
-    // The sounds are made on a worker while the window opens; it must be done before the program's
-    // static data goes at exit.
+    // The sounds and the menu's badges are made on workers while the window opens; the sounds must be
+    // done before the program's static data goes at exit.
     content::audio::startMakingClips();
+    content::startPaintingMenuPictures();
     const int status = runGame(options);
     content::audio::gameClips();
     return status;

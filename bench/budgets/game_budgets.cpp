@@ -20,6 +20,7 @@
 #include "Report.h"
 #include "Scenes.h"
 #include "audio/Clips.h"
+#include "menu/MenuScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/StartupTrace.h"
@@ -207,6 +208,7 @@ void printStartupTrace(Report& report) {
 // Runs first, so that the process's age is the time since the game was started.
 void windowed(Report& report, bool startOnly, float scale) {
     content::audio::startMakingClips();
+    content::startPaintingMenuPictures();
     engine::Application window;
     std::string why;
     if (!window.open(engine::WindowConfig{}, why)) {

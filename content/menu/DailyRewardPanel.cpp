@@ -19,15 +19,6 @@ constexpr Vec2 kCard{1120, 580};
 constexpr Vec2 kTile{138, 178};
 constexpr float kTileGap = 12.0f;
 
-struct DayLook {
-    engine::Vec3 badge;
-    int stacks;
-};
-// Richer badges as the week goes on; the seventh day is the big one.
-constexpr DayLook kDayLooks[7] = {
-    {{0.25f, 0.6f, 0.95f}, 1}, {{0.2f, 0.72f, 0.55f}, 2}, {{0.45f, 0.75f, 0.25f}, 3}, {{0.95f, 0.55f, 0.2f}, 4},
-    {{0.9f, 0.3f, 0.35f}, 5},  {{0.62f, 0.36f, 0.9f}, 6}, {{0.85f, 0.6f, 0.05f}, 7},
-};
 
 ui::Text& outlined(ui::Text& text, float width = 2.0f) {
     text.setOutline(width, ui::uiStyle().labelOutline);
@@ -159,8 +150,7 @@ void buildDailyRewardPanel(GameObject& canvas) {
     // The week.
     GameObject& row = ui::createElement(card, "Days", Place::top({0, -118}, {kCard.x, kTile.y})).gameObject();
     for (int day = 1; day <= 7; ++day) {
-        const DayLook& look = kDayLooks[day - 1];
-        Picture picture = priceBadgePicture(look.badge, look.stacks);
+        Picture picture = priceBadgePicture(kDayBadges[day - 1]);
         const int amount = kDailyRewardCoins[day - 1];
         ui::Button& tile = dayTile(row, day, picture, amount, calendar);
         calendar._dailyPanels.emplace_back(tile.gameObject().getComponent<ui::RectTransform>());

@@ -75,7 +75,7 @@ void buildStepper(GameObject& row, MainMenuController& menu) {
     menu.prices = &prices;
     for (int i = 0; i < kTruckCount; ++i) {
         const auto& look = catalog[static_cast<size_t>(i)].look;
-        menu.pricesSprite.push_back(priceBadgePicture(look.body, i));
+        menu.pricesSprite.push_back(priceBadgePicture({look.body, i}));
         ui::Text& tag = ui::createText(card.gameObject(), "carPrice " + std::to_string(i + 1),
                                        std::string(catalog[static_cast<size_t>(i)].name),
                                        Place::bottom({0, 84}, {300, 40}), 28);

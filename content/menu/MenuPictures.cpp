@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <numbers>
+
+#include "engine/core/BackgroundWork.h"
 
 namespace content::menu {
 
@@ -121,16 +125,14 @@ const Picture& lockPicture() {
 constexpr float kStacksMiddle = 0.605f;
 constexpr float kStacksReach = 0.16f;
 
-Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
-    // Painted once per look for the whole run: the menu asks for them on every load, and painting
-    // them all again cost each menu start about twenty milliseconds.
-    static std::map<std::tuple<float, float, float, int>, Picture> painted;
-    Picture& picture = painted[{colour.r, colour.g, colour.b, stacks}];
-    if (!picture) picture = paint([colour, stacks](Vec2 p) {
+namespace {
+
+Picture paintBadge(const BadgeLook& look) {
+    return paint([look](Vec2 p) {
         const float badge = circle(p, {0.5f, 0.5f}, 0.46f);
-        Vec4 shade(colour, 1.0f);
+        Vec4 shade(look.colour, 1.0f);
         shade = mix(shade, {0.0f, 0.0f, 0.0f, 1.0f}, p.y * 0.3f);
-        const int count = std::clamp(stacks, 0, 7);
+        const int count = std::clamp(look.stacks, 0, 7);
         // The stacks stand in one band across the middle; the rows above and below it (most of the
         // badge) need not test them.
         if (std::abs(p.y - kStacksMiddle) > kStacksReach) return Shade{badge, shade};
@@ -140,7 +142,43 @@ Picture priceBadgePicture(const engine::Vec3& colour, int stacks) {
         }
         return Shade{badge, shade};
     });
-    return picture;
+}
+
+// Painted once per look for the whole run: the menu asks for them on every load, and painting them
+// all cost each menu start about twenty milliseconds. Each is painted by the first to wait for it.
+struct Badges {
+    std::mutex mutex;
+    std::map<std::tuple<float, float, float, int>, std::shared_future<Picture>> painted;
+    // Last, so that it is finished with before the cache goes at exit.
+    std::future<void> ahead;
+};
+
+Badges& badges() {
+    static Badges store;
+    return store;
+}
+
+}  // namespace
+
+Picture priceBadgePicture(const BadgeLook& look) {
+    Badges& store = badges();
+    std::shared_future<Picture> picture;
+    {
+        std::lock_guard lock(store.mutex);
+        auto& entry = store.painted[{look.colour.r, look.colour.g, look.colour.b, look.stacks}];
+        if (!entry.valid()) entry = std::async(std::launch::deferred, paintBadge, look).share();
+        picture = entry;
+    }
+    return picture.get();
+}
+
+void startPaintingBadges(std::vector<BadgeLook> looks) {
+    Badges& store = badges();
+    std::lock_guard lock(store.mutex);
+    if (store.ahead.valid()) return;
+    store.ahead = engine::startWork([looks = std::move(looks)] {
+        for (const BadgeLook& look : looks) priceBadgePicture(look);
+    });
 }
 
 }  // namespace content::menu

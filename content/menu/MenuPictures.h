@@ -3,6 +3,7 @@
 // an empty star, a padlock and the stepper's price badges. Each is made once and shared.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 #include "engine/render/Image.h"
@@ -15,7 +16,15 @@ const Picture& coinPicture();
 const Picture& starFilledPicture();
 const Picture& starEmptyPicture();
 const Picture& lockPicture();
-// A round badge in `colour` with `stacks` coin stacks drawn on it (the stepper's price pictures).
-Picture priceBadgePicture(const engine::Vec3& colour, int stacks);
+// A round badge in `colour` with `stacks` coin stacks drawn on it (the stepper's price pictures and the
+// daily reward's days).
+struct BadgeLook {
+    engine::Vec3 colour;
+    int stacks;
+};
+Picture priceBadgePicture(const BadgeLook& look);
+// Paints these badges on a worker from now on, where the platform has threads; a badge asked for
+// meanwhile is waited for if the worker has it in hand, else painted by whoever asks first.
+void startPaintingBadges(std::vector<BadgeLook> looks);
 
 }  // namespace content::menu

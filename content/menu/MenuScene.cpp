@@ -4,7 +4,9 @@
 #include "OutsideLinks.h"
 #include "SceneSounds.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "audio/Clips.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "menu/MenuPictures.h"
 #include "menu/Showroom.h"
 #include "profile/SoundManager.h"
+#include "trucks/TruckCatalog.h"
 
 namespace content {
 
@@ -35,6 +38,13 @@ void setLinks(MainMenuController& menu) {
 }
 
 }  // namespace
+
+void startPaintingMenuPictures() {
+    std::vector<menu::BadgeLook> looks;
+    for (int i = 0; i < kTruckCount; ++i) looks.push_back({truckCatalog()[static_cast<size_t>(i)].look.body, i});
+    looks.insert(looks.end(), std::begin(menu::kDayBadges), std::end(menu::kDayBadges));
+    menu::startPaintingBadges(std::move(looks));
+}
 
 void prepareMenuScene(engine::ScenePreparation& preparation) {
     preparation.addStep([] { audio::gameClips(); });

@@ -10,6 +10,9 @@ class World;
 
 namespace content {
 
+// The menu's badges (a truck's price, a day's gift), painted on a worker from now on: the menu's first
+// build would otherwise paint them on the game's thread while the first frame waits.
+void startPaintingMenuPictures();
 void prepareMenuScene(engine::ScenePreparation& preparation);
 void buildMenuScene(engine::World& world);
 
