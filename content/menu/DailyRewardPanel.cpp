@@ -19,7 +19,6 @@ constexpr Vec2 kCard{1120, 580};
 constexpr Vec2 kTile{138, 178};
 constexpr float kTileGap = 12.0f;
 
-
 ui::Text& outlined(ui::Text& text, float width = 2.0f) {
     text.setOutline(width, ui::uiStyle().labelOutline);
     return text;

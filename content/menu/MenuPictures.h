@@ -16,12 +16,13 @@ const Picture& coinPicture();
 const Picture& starFilledPicture();
 const Picture& starEmptyPicture();
 const Picture& lockPicture();
-// A round badge in `colour` with `stacks` coin stacks drawn on it (the stepper's price pictures and the
-// daily reward's days).
+// A round badge's look: its colour and how many coin stacks stand on it (the stepper's price pictures
+// and the daily reward's days).
 struct BadgeLook {
     engine::Vec3 colour;
     int stacks;
 };
+// The badge of that look, painted once for the whole run.
 Picture priceBadgePicture(const BadgeLook& look);
 // Paints these badges on a worker from now on, where the platform has threads; a badge asked for
 // meanwhile is waited for if the worker has it in hand, else painted by whoever asks first.
