@@ -1,8 +1,8 @@
 #pragma once
 // The one texture behind the UI's own drawing: a white block for plain colour, anti-aliased discs for
 // rounded corners, and the glyphs of every font size in use. All of it is white, so it holds only
-// coverage, a byte a texel (a quarter of an RGBA picture's memory, in the heap and on the GPU). Sharing one texture lets a whole panel
-// (panels, buttons, labels) go to the renderer as one draw command.
+// coverage, a byte a texel (a quarter of an RGBA picture's memory, in the heap and on the GPU). Sharing
+// one texture lets a whole panel (panels, buttons, labels) go to the renderer as one draw command.
 //
 // Regions are packed in shelves. When the atlas is full it doubles (up to kMaxSize), keeping every
 // region's pixel position; at the maximum it starts again empty. Either way texture coordinates handed
