@@ -72,9 +72,6 @@ bool Application::open(const WindowConfig& config, std::string& error) {
     // A refused swap interval is not an error: frames are then paced by sleeping.
     vsync_ = config.vsync && stack_->window().context().setVsync(true);
     period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
-    openSdlInputDevices();
-    inputDevicesOpen_ = true;
-    startup::mark("input devices open");
     Log::info("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
     return true;
 }
@@ -120,6 +117,13 @@ void Application::frame(Engine& engine) {
         firstFrameShown_ = true;
     }
     pace(shown, swapSeconds);
+    // Game controllers and sensors are opened behind the first frame: nothing in it reads them, and
+    // SDL's search for them would hold it back.
+    if (!inputDevicesOpen_) {
+        openSdlInputDevices();
+        inputDevicesOpen_ = true;
+        startup::mark("input devices open");
+    }
 }
 
 void Application::pumpEvents(Engine& engine) {
