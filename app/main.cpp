@@ -242,10 +242,10 @@ int main(int argc, char** argv) {
         if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
         return printCourseReport(std::cout, reportFirst, reportLast);
     }
-    // The sounds and the menu's badges are made on workers while the window opens; the sounds must be
-    // done before the program's static data goes at exit.
+    // The sounds, the menu's pictures and the trucks' models are made on workers while the window
+    // opens; the sounds must be done before the program's static data goes at exit.
     content::audio::startMakingClips();
-    content::startPaintingMenuPictures();
+    content::startMakingMenuArt();
     const int status = runGame(options);
     content::audio::gameClips();
     return status;

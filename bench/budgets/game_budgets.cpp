@@ -208,7 +208,7 @@ void printStartupTrace(Report& report) {
 // Runs first, so that the process's age is the time since the game was started.
 void windowed(Report& report, bool startOnly, float scale) {
     content::audio::startMakingClips();
-    content::startPaintingMenuPictures();
+    content::startMakingMenuArt();
     engine::Application window;
     std::string why;
     if (!window.open(engine::WindowConfig{}, why)) {

@@ -172,11 +172,16 @@ Picture priceBadgePicture(const BadgeLook& look) {
     return picture.get();
 }
 
-void startPaintingBadges(std::vector<BadgeLook> looks) {
+void startPaintingPictures(std::vector<BadgeLook> looks) {
     Badges& store = badges();
     std::lock_guard lock(store.mutex);
     if (store.ahead.valid()) return;
     store.ahead = engine::startWork([looks = std::move(looks)] {
+        // The menu's first build needs these before any badge.
+        coinPicture();
+        starFilledPicture();
+        starEmptyPicture();
+        lockPicture();
         for (const BadgeLook& look : looks) priceBadgePicture(look);
     });
 }

@@ -24,8 +24,9 @@ struct BadgeLook {
 };
 // The badge of that look, painted once for the whole run.
 Picture priceBadgePicture(const BadgeLook& look);
-// Paints these badges on a worker from now on, where the platform has threads; a badge asked for
-// meanwhile is waited for if the worker has it in hand, else painted by whoever asks first.
-void startPaintingBadges(std::vector<BadgeLook> looks);
+// Paints the menu's pictures on a worker from now on, where the platform has threads: the coin, the
+// stars and the padlock, then these badges. A picture asked for meanwhile is waited for if the worker
+// has it in hand; a badge it has not reached yet is painted by whoever asks first.
+void startPaintingPictures(std::vector<BadgeLook> looks);
 
 }  // namespace content::menu

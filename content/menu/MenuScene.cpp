@@ -23,6 +23,7 @@
 #include "menu/Showroom.h"
 #include "profile/SoundManager.h"
 #include "trucks/TruckCatalog.h"
+#include "trucks/TruckModel.h"
 
 namespace content {
 
@@ -39,11 +40,12 @@ void setLinks(MainMenuController& menu) {
 
 }  // namespace
 
-void startPaintingMenuPictures() {
+void startMakingMenuArt() {
+    startMakingTruckModels();
     std::vector<menu::BadgeLook> looks;
     for (int i = 0; i < kTruckCount; ++i) looks.push_back({truckCatalog()[static_cast<size_t>(i)].look.body, i});
     looks.insert(looks.end(), std::begin(menu::kDayBadges), std::end(menu::kDayBadges));
-    menu::startPaintingBadges(std::move(looks));
+    menu::startPaintingPictures(std::move(looks));
 }
 
 void prepareMenuScene(engine::ScenePreparation& preparation) {

@@ -10,9 +10,10 @@ class World;
 
 namespace content {
 
-// The menu's badges (a truck's price, a day's gift), painted on a worker from now on: the menu's first
-// build would otherwise paint them on the game's thread while the first frame waits.
-void startPaintingMenuPictures();
+// The menu's pictures (the coin, the stars, the padlock, the badges of a truck's price and a day's
+// gift) and the trucks' models, made on workers from now on: the menu's first build would otherwise
+// make them on the game's thread while the first frame waits.
+void startMakingMenuArt();
 void prepareMenuScene(engine::ScenePreparation& preparation);
 void buildMenuScene(engine::World& world);
 

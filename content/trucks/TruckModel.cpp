@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "MeshKit.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -228,10 +233,55 @@ engine::Vec3 wheelPosition(const TruckLook& look, int wheel) {
     return {x, 0.0f, z};
 }
 
+namespace {
+
+struct TruckMeshes {
+    std::shared_ptr<const engine::Mesh> body, wheel;
+};
+
+// The catalog's trucks are made once for the whole run and shared: the menu shows each one twice
+// and a level once more, and making them all cost the menu's first build a third of its time.
+struct CatalogModels {
+    std::once_flag made;
+    std::vector<TruckMeshes> meshes;
+    // Last, so that it is finished with before the models go at exit.
+    std::future<void> ahead;
+};
+
+CatalogModels& catalogModels() {
+    static CatalogModels models;
+    return models;
+}
+
+const std::vector<TruckMeshes>& catalogMeshes() {
+    CatalogModels& models = catalogModels();
+    std::call_once(models.made, [&models] {
+        for (const TruckSpec& spec : truckCatalog()) models.meshes.push_back({bodyMesh(spec.look), wheelMesh(spec.look)});
+    });
+    return models.meshes;
+}
+
+// A catalog truck's meshes from the shared set; any other truck's (a test's) made for it alone.
+TruckMeshes meshesOf(const TruckSpec& truck) {
+    const auto& catalog = truckCatalog();
+    const std::less<const TruckSpec*> before;
+    if (!before(&truck, catalog.data()) && before(&truck, catalog.data() + catalog.size()))
+        return catalogMeshes()[static_cast<size_t>(&truck - catalog.data())];
+    return {bodyMesh(truck.look), wheelMesh(truck.look)};
+}
+
+}  // namespace
+
+void startMakingTruckModels() {
+    CatalogModels& models = catalogModels();
+    if (!models.ahead.valid()) models.ahead = engine::startWork([] { catalogMeshes(); });
+}
+
 engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent) {
+    const TruckMeshes meshes = meshesOf(truck);
     engine::GameObject& body = world.createObject(kBodyName, &parent);
-    body.addComponent<engine::MeshRenderer>(bodyMesh(truck.look), vertexColourMaterial());
-    const auto wheel = wheelMesh(truck.look);
+    body.addComponent<engine::MeshRenderer>(meshes.body, vertexColourMaterial());
+    const auto& wheel = meshes.wheel;
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& w = world.createObject(kWheelNames[i], &parent);
         w.transform().setLocalPosition(wheelPosition(truck.look, i));

@@ -21,8 +21,12 @@ inline constexpr const char* kBodyName = "Body";
 inline constexpr const char* kLoadAnchorName = kLoadAnchor;
 inline constexpr const char* kWheelContactName = "Wheel contact";
 
-// The visual part alone, under `parent` (the garage showcase uses it without physics).
+// The visual part alone, under `parent` (the garage showcase uses it without physics). The catalog's
+// trucks share one set of meshes for the whole run.
 engine::GameObject& buildTruckLook(engine::World& world, const TruckSpec& truck, engine::GameObject& parent);
+// Makes the catalog's meshes on a worker from now on, where the platform has threads; a truck built
+// meanwhile waits for them.
+void startMakingTruckModels();
 
 // Where a load stands on the bed, relative to the root: the middle of the bed's floor as it is drawn
 // (on a tanker, the rack over the tank).

@@ -20,7 +20,7 @@ std::vector<BadgeLook> looks() {
 
 TEST(MenuPictures, ABadgePaintedAheadIsTheOneEveryoneGetsWhileTheWorkerPaintsTheRest) {
     const std::vector<BadgeLook> ahead = looks();
-    content::menu::startPaintingBadges(ahead);
+    content::menu::startPaintingPictures(ahead);
     // Asked for from two threads while the worker is at it, in an order opposite to the worker's.
     std::vector<Picture> mine(ahead.size()), theirs(ahead.size());
     std::thread other([&] {
@@ -39,7 +39,7 @@ TEST(MenuPictures, ABadgePaintedAheadIsTheOneEveryoneGetsWhileTheWorkerPaintsThe
     }
     // Another look is another picture; a second start is ignored.
     EXPECT_NE(mine[0], mine[1]);
-    content::menu::startPaintingBadges(ahead);
+    content::menu::startPaintingPictures(ahead);
     EXPECT_EQ(priceBadgePicture(ahead[3]), mine[3]);
 }
 

@@ -5,13 +5,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/OffscreenGraphics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "trucks/TruckCatalog.h"
 #include "trucks/TruckModel.h"
@@ -64,6 +67,33 @@ TEST(TruckLineupTest, EightTrucksStandSideBySideEachInItsOwnPaint) {
             }
         EXPECT_GT(matches, 150) << content::truckCatalog()[i].name;
     }
+}
+
+// The menu builds each catalog truck twice and a level once more, while a worker may be making them.
+TEST(TruckLineupTest, ACatalogTruckIsMadeOnceForTheRunAndAnyOtherTruckForItself) {
+    content::startMakingTruckModels();
+    engine::EngineConfig config;
+    config.clockSource = std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0);
+    engine::Engine engine(std::move(config));
+    engine::World& world = engine.world();
+    const auto meshes = [&world](const content::TruckSpec& spec) {
+        engine::GameObject& root = world.createObject("Truck");
+        content::buildTruckLook(world, spec, root);
+        return std::pair(root.findChild(content::kBodyName)->getComponent<engine::MeshRenderer>()->mesh(),
+                         root.findChild(content::kWheelNames[0])->getComponent<engine::MeshRenderer>()->mesh());
+    };
+    const content::TruckSpec& tanker = content::truckCatalog()[3];
+    const auto first = meshes(tanker);
+    const auto again = meshes(tanker);
+    EXPECT_EQ(first.first, again.first);
+    EXPECT_EQ(first.second, again.second);
+    EXPECT_NE(first.first, meshes(content::truckCatalog()[2]).first);
+
+    const content::TruckSpec own = tanker;
+    const auto its = meshes(own);
+    EXPECT_NE(its.first, first.first);
+    EXPECT_EQ(its.first->positions, first.first->positions);
+    EXPECT_EQ(its.second->positions, first.second->positions);
 }
 
 }  // namespace
