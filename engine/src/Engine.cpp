@@ -38,6 +38,9 @@ Engine::Engine(EngineConfig config)
     scenes_.setSceneUnloadingListener([this] {
         for (EngineSystem* s : systems_) s->sceneUnloading();
     });
+    scenes_.setSceneBuiltListener([this] {
+        for (EngineSystem* s : systems_) s->sceneBuilt();
+    });
 }
 
 EngineSystem::~EngineSystem() {

@@ -113,6 +113,7 @@ void SceneManager::activate(int index) {
     world_.beginBatch();
     if (scenes_[index].build) scenes_[index].build(world_);
     world_.endBatch();
+    if (onBuilt_) onBuilt_();
     if (onLoaded_) onLoaded_(scenes_[index].name, index);
 }
 

@@ -53,6 +53,10 @@ void PhysicsSystem::fixedStep(double dt) {
 
 void PhysicsSystem::beforeUpdate() { world_->frameStarted(); }
 
+// A new scene's colliders go into the world as it loads: a course's triangle meshes get their trees
+// then, not in the first frame the player drives.
+void PhysicsSystem::sceneBuilt() { world_->placePending(); }
+
 bool PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                             bool hitTriggers) {
     return world_->raycast(origin, direction, maxDistance, hit, hitTriggers);

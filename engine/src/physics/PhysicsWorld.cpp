@@ -182,8 +182,12 @@ void PhysicsWorld::detach(Collider& collider) {
 }
 
 btRigidBody* PhysicsWorld::bulletBody(const RigidBody& body) {
-    if (!dirty_.empty() || !rebuilds_.empty()) place();
+    placePending();
     return currentBody(body);
+}
+
+void PhysicsWorld::placePending() {
+    if (!dirty_.empty() || !rebuilds_.empty()) place();
 }
 
 btRigidBody* PhysicsWorld::currentBody(const RigidBody& body) const {

@@ -72,6 +72,8 @@ public:
     btRigidBody* currentBody(const RigidBody& body) const;
     RigidBody* ownerOf(const Collider& collider) const;
 
+    // Puts the colliders and bodies added or changed since the last step into the world now.
+    void placePending();
     // Static colliders are read from their objects once per frame, at the first step after this.
     void frameStarted() { staticsDue_ = true; }
     // One fixed step; the enter events of pairs that began touching are left in contacts().

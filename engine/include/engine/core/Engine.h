@@ -41,6 +41,8 @@ public:
     virtual void render() {}
     // Before the old scene's objects are destroyed on a scene change.
     virtual void sceneUnloading() {}
+    // Once a new scene's objects are built and awake, before its first frame: part of its loading.
+    virtual void sceneBuilt() {}
 
 private:
     friend class Engine;

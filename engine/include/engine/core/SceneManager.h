@@ -84,6 +84,8 @@ public:
     }
     // Called before the old scene's objects are destroyed.
     void setSceneUnloadingListener(std::function<void()> listener) { onUnloading_ = std::move(listener); }
+    // Called once a scene has been built and awoken, before the scene-loaded listener.
+    void setSceneBuiltListener(std::function<void()> listener) { onBuilt_ = std::move(listener); }
 
     // Called by the engine at the end of each frame: advances background preparation and applies a
     // load that is due. Seconds of preparation work per frame while loading in the background.
@@ -110,6 +112,7 @@ private:
     int activations_ = 0;
     std::function<void(const std::string&, int)> onLoaded_;
     std::function<void()> onUnloading_;
+    std::function<void()> onBuilt_;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
 
     void fixedStep(double dt) override;
     void beforeUpdate() override;
+    void sceneBuilt() override;
 
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = false);
