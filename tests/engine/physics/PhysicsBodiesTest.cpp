@@ -68,6 +68,29 @@ TEST_F(PhysicsTest, TriangleMeshGroundAndScaledColliders) {
     EXPECT_NEAR(b.transform().position().y, 1.0f, 0.04f);
 }
 
+// A course's meshes get their trees while the scene loads, not in the first frame it is played.
+TEST_F(PhysicsTest, ASceneLoadedIsInThePhysicsWorldBeforeItsFirstFrame) {
+    eng().scenes().registerScene({"Course", {}, [](engine::World& w) {
+                                      engine::GameObject& floor = w.createObject("floor");
+                                      floor.transform().setLocalScale({40, 1, 40});
+                                      floor.transform().setPosition({0, -0.5f, 0});
+                                      std::vector<Vec3> v;
+                                      std::vector<uint32_t> i;
+                                      unitCube(v, i);
+                                      floor.addComponent<engine::MeshCollider>().setMesh(v, i);
+                                      w.createObject("post").addComponent<engine::BoxCollider>();
+                                  }});
+    eng().scenes().loadNow(*eng().scenes().indexOf("Course"));
+    EXPECT_EQ(engine::bullet::dynamicsWorld(physics)->getNumCollisionObjects(), 2);
+    // What comes after still joins them, from where code put it.
+    engine::GameObject& crate = box("crate", {12, 3, 0});
+    seconds(3);
+    // A box landing on triangles slides a little.
+    EXPECT_NEAR(crate.transform().position().x, 12.0f, 0.5f);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.04f);
+    EXPECT_EQ(engine::bullet::dynamicsWorld(physics)->getNumCollisionObjects(), 3);
+}
+
 TEST_F(PhysicsTest, RaycastFindsTheChildColliderAndSkipsTriggers) {
     engine::GameObject& g = ground();
     engine::GameObject& root = world().createObject("cart");
