@@ -15,6 +15,18 @@ void unitCube(std::vector<Vec3>& vertices, std::vector<uint32_t>& indices) {
     indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
 }
 
+// A 40 m square floor of triangles whose top is at y = 0.
+engine::GameObject& meshFloor(engine::World& world) {
+    engine::GameObject& floor = world.createObject("floor");
+    floor.transform().setLocalScale({40, 1, 40});
+    floor.transform().setPosition({0, -0.5f, 0});
+    std::vector<Vec3> v;
+    std::vector<uint32_t> i;
+    unitCube(v, i);
+    floor.addComponent<engine::MeshCollider>().setMesh(v, i);
+    return floor;
+}
+
 TEST_F(PhysicsTest, EachShapeRestsAtItsOwnHeight) {
     ground();
     struct Case {
@@ -54,13 +66,7 @@ TEST_F(PhysicsTest, EachShapeRestsAtItsOwnHeight) {
 }
 
 TEST_F(PhysicsTest, TriangleMeshGroundAndScaledColliders) {
-    engine::GameObject& floor = world().createObject("floor");
-    floor.transform().setLocalScale({40, 1, 40});
-    floor.transform().setPosition({0, -0.5f, 0});
-    std::vector<Vec3> v;
-    std::vector<uint32_t> i;
-    unitCube(v, i);
-    floor.addComponent<engine::MeshCollider>().setMesh(v, i);
+    meshFloor(world());
     // Scale 2: a two-metre box, resting with its centre one metre up.
     engine::GameObject& b = box("big", {3, 3, 0});
     b.transform().setLocalScale({2, 2, 2});
@@ -71,13 +77,7 @@ TEST_F(PhysicsTest, TriangleMeshGroundAndScaledColliders) {
 // A course's meshes get their trees while the scene loads, not in the first frame it is played.
 TEST_F(PhysicsTest, ASceneLoadedIsInThePhysicsWorldBeforeItsFirstFrame) {
     eng().scenes().registerScene({"Course", {}, [](engine::World& w) {
-                                      engine::GameObject& floor = w.createObject("floor");
-                                      floor.transform().setLocalScale({40, 1, 40});
-                                      floor.transform().setPosition({0, -0.5f, 0});
-                                      std::vector<Vec3> v;
-                                      std::vector<uint32_t> i;
-                                      unitCube(v, i);
-                                      floor.addComponent<engine::MeshCollider>().setMesh(v, i);
+                                      meshFloor(w);
                                       w.createObject("post").addComponent<engine::BoxCollider>();
                                   }});
     eng().scenes().loadNow(*eng().scenes().indexOf("Course"));
