@@ -74,8 +74,7 @@ void buildStepper(GameObject& row, MainMenuController& menu) {
     ui::UiImage& prices = ui::createImage(card.gameObject(), "prices", Place::centered({120, 120}, {0, -4}), Vec4(1));
     menu.prices = &prices;
     for (int i = 0; i < kTruckCount; ++i) {
-        const auto& look = catalog[static_cast<size_t>(i)].look;
-        menu.pricesSprite.push_back(priceBadgePicture({look.body, i}));
+        menu.pricesSprite.push_back(priceBadgePicture(truckPriceBadge(i)));
         ui::Text& tag = ui::createText(card.gameObject(), "carPrice " + std::to_string(i + 1),
                                        std::string(catalog[static_cast<size_t>(i)].name),
                                        Place::bottom({0, 84}, {300, 40}), 28);
@@ -262,5 +261,7 @@ void buildGarage(GameObject& canvas, MainMenuController& menu, Carselection& sho
     buildCarSelect(canvas, menu);
     buildNotEnoughCoins(canvas, showcase, menu);
 }
+
+BadgeLook truckPriceBadge(int index) { return {truckCatalog()[static_cast<size_t>(index)].look.body, index}; }
 
 }  // namespace content::menu

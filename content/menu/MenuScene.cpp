@@ -43,7 +43,7 @@ void setLinks(MainMenuController& menu) {
 void startMakingMenuArt() {
     startMakingTruckModels();
     std::vector<menu::BadgeLook> looks;
-    for (int i = 0; i < kTruckCount; ++i) looks.push_back({truckCatalog()[static_cast<size_t>(i)].look.body, i});
+    for (int i = 0; i < kTruckCount; ++i) looks.push_back(menu::truckPriceBadge(i));
     looks.insert(looks.end(), std::begin(menu::kDayBadges), std::end(menu::kDayBadges));
     menu::startPaintingPictures(std::move(looks));
 }

@@ -256,7 +256,7 @@ CatalogModels& catalogModels() {
 const std::vector<TruckMeshes>& catalogMeshes() {
     CatalogModels& models = catalogModels();
     std::call_once(models.made, [&models] {
-        for (const TruckSpec& spec : truckCatalog()) models.meshes.push_back({bodyMesh(spec.look), wheelMesh(spec.look)});
+        for (const TruckSpec& truck : truckCatalog()) models.meshes.push_back({bodyMesh(truck.look), wheelMesh(truck.look)});
     });
     return models.meshes;
 }

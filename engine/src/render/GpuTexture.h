@@ -1,8 +1,9 @@
 #pragma once
 // An engine::Image as a GL texture (RGBA8, or R8 for coverage), with mipmaps when it is drawn minified
 // (meshes) or as its one level when it is not (the UI, drawn at about one texel a pixel: its atlas is
-// the largest picture the game has). How it is sampled (repeat for meshes, clamp for the UI) comes from the sampler objects
-// bound beside it, so one picture can serve both: asked for mipmaps once, it keeps them.
+// the largest picture the game has). How it is sampled (repeat for meshes, clamp for the UI) comes
+// from the sampler objects bound beside it, so one picture can serve both: asked for mipmaps once, it
+// keeps them.
 
 #include "platform/GlApi.h"
 

@@ -76,9 +76,9 @@ TEST(TruckLineupTest, ACatalogTruckIsMadeOnceForTheRunAndAnyOtherTruckForItself)
     config.clockSource = std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
     engine::World& world = engine.world();
-    const auto meshes = [&world](const content::TruckSpec& spec) {
+    const auto meshes = [&world](const content::TruckSpec& truck) {
         engine::GameObject& root = world.createObject("Truck");
-        content::buildTruckLook(world, spec, root);
+        content::buildTruckLook(world, truck, root);
         return std::pair(root.findChild(content::kBodyName)->getComponent<engine::MeshRenderer>()->mesh(),
                          root.findChild(content::kWheelNames[0])->getComponent<engine::MeshRenderer>()->mesh());
     };
