@@ -46,7 +46,10 @@ DriverInput MobileControls::input() const {
     in.throttle = pedals_[Gas] ? 1.0f : 0.0f;
     in.brake = pedals_[Brake] ? 1.0f : 0.0f;
     switch (scheme_) {
-        case 0: in.steer = (pedals_[SteerRight] ? 1.0f : 0.0f) - (pedals_[SteerLeft] ? 1.0f : 0.0f); break;
+        case 0:
+            in.steer = (pedals_[SteerRight] ? 1.0f : 0.0f) - (pedals_[SteerLeft] ? 1.0f : 0.0f);
+            in.digitalSteer = true;
+            break;
         case 1: in.steer = std::clamp((phoneTilt() - tiltZero_) / kTiltForFullLock, -1.0f, 1.0f); break;
         case 2: in.steer = std::clamp(wheel_, -1.0f, 1.0f); break;
         case 3:

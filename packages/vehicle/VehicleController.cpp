@@ -30,6 +30,8 @@ struct VehicleRig {
     // Root-local rest positions of the wheel centres, and the body's centre of mass.
     std::array<engine::Vec3, 4> wheelRest{};
     engine::Vec3 centreOfMass{0.0f};
+    // From the rear axle to the front one, m.
+    float wheelBase = 2.9f;
 };
 
 VehicleController::VehicleController(VehicleTuning tuning) : tuning_(tuning) {}
@@ -86,6 +88,7 @@ bool VehicleController::ensureRig() {
                                                 tuning_.wheelRadius, rig->tuning, i < 2);
         w.m_rollInfluence = tuning_.rollInfluence;
     }
+    if (const float base = rig->wheelRest[0].z - rig->wheelRest[2].z; base > 0.5f) rig->wheelBase = base;
     body->setActivationState(DISABLE_DEACTIVATION);
     world->addAction(rig->vehicle.get());
     rig_ = std::move(rig);
@@ -170,11 +173,17 @@ void VehicleController::applyInput(float dt) {
             brake = 0.0f;
         }
     }
-    // Steering eases toward the wish and narrows with speed.
+    // Steering eases toward the wish and narrows with speed; a button's wish builds up and returns.
     const float wish = std::clamp(applied_.steer, -1.0f, 1.0f);
-    const float step = tuning_.steerRate * dt;
-    steering_ += std::clamp(wish - steering_, -step, step);
-    const float lock = tuning_.maxSteerDegrees * (1.0f - (1.0f - tuning_.steerAtTopSpeed) * speedShare);
+    float lock = tuning_.maxSteerDegrees * (1.0f - (1.0f - tuning_.steerAtTopSpeed) * speedShare);
+    if (applied_.digitalSteer) {
+        const ButtonSteering& buttons = tuning_.buttonSteering;
+        steering_ = buttons.step(steering_, wish, speed, dt);
+        lock = buttons.lockDegrees(speed, rig_->wheelBase, lock);
+    } else {
+        const float step = tuning_.steerRate * dt;
+        steering_ += std::clamp(wish - steering_, -step, step);
+    }
     const float angle = glm::radians(steering_ * lock);
 
     for (int i = 0; i < 4; ++i) {

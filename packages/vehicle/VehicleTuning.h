@@ -1,6 +1,8 @@
 #pragma once
 // How a truck drives: its mass, power, brakes, grip, steering and suspension.
 
+#include "ButtonSteering.h"
+
 namespace vehicle {
 
 struct VehicleTuning {
@@ -12,7 +14,8 @@ struct VehicleTuning {
     float grip = 2.4f;               // tyre friction slip
     float maxSteerDegrees = 32.0f;   // at rest
     float steerAtTopSpeed = 0.35f;   // share of the steering left at top speed
-    float steerRate = 3.0f;          // steering travel (full lock = 1) per second
+    float steerRate = 3.0f;          // steering travel (full lock = 1) per second, analogue input
+    ButtonSteering buttonSteering;   // how buttons steer (DriverInput::digitalSteer)
     float wheelRadius = 0.45f;
     float suspensionRest = 0.45f;    // m
     float suspensionTravel = 0.35f;  // m, each way

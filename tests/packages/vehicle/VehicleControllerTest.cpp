@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MobileControls.h"
 #include "TruckFixture.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +62,51 @@ TEST_F(TruckTest, SteeringRightTurnsTowardPlusX) {
     truck.setScriptedInput(gas(0.5f, -1.0f));
     seconds(1);
     EXPECT_LT(turned(h, heading(truck)), -10.0f) << "and left turns back";
+}
+
+// Throttle that holds `speed`, with a steer from a button or an analogue source.
+DriverInput holding(const vehicle::VehicleController& truck, float speed, float steer, bool button) {
+    DriverInput in = gas(std::clamp((speed - truck.forwardSpeed()) * 0.8f, 0.0f, 1.0f), steer);
+    in.digitalSteer = button;
+    return in;
+}
+
+TEST_F(TruckTest, AButtonTapNudgesTheLineAndAHeldButtonTakesABend) {
+    struct Case {
+        float speed;     // m/s
+        double pressed;  // s of Right, then a second straight on
+        bool button;
+        float least, most;  // degrees turned
+    };
+    const Case cases[] = {
+        {11.1f, 0.1, true, 0.1f, 1.5f},  // 40 km/h: a tap corrects the line
+        {11.1f, 0.3, true, 2.0f, 8.0f},
+        {11.1f, 3.0, true, 60.0f, 150.0f},  // held, it takes a bend
+        {3.0f, 1.0, true, 25.0f, 90.0f},    // at walking pace it turns on the spot's worth of a pad
+        {11.1f, 0.3, false, 12.0f, 60.0f},  // a stick pushed as long turns as sharply as it always did
+    };
+    for (const Case& c : cases) {
+        auto& truck = makeTruck();
+        for (int i = 0; i < 6 * 60; ++i) {
+            truck.setScriptedInput(holding(truck, c.speed, 0.0f, c.button));
+            frames(1);
+        }
+        const float before = heading(truck);
+        for (int i = 0; i < std::lround(c.pressed * 60); ++i) {
+            truck.setScriptedInput(holding(truck, c.speed, 1.0f, c.button));
+            frames(1);
+        }
+        for (int i = 0; i < 60; ++i) {
+            truck.setScriptedInput(holding(truck, c.speed, 0.0f, c.button));
+            frames(1);
+        }
+        const float turn = turned(before, heading(truck));
+        EXPECT_GE(turn, c.least) << c.speed << " m/s, " << c.pressed << " s, button " << c.button;
+        EXPECT_LE(turn, c.most) << c.speed << " m/s, " << c.pressed << " s, button " << c.button;
+        EXPECT_GT(uprightness(truck), 0.95f);
+        world().destroy(truck.gameObject());
+        frames(1);
+    }
 }
 
 TEST_F(TruckTest, WithTheControlSwitchOffItTakesNoInputAndDragTwoBringsItToRest) {
@@ -128,6 +175,20 @@ TEST_F(TruckTest, TheAutopilotFollowsAnSShapedPathToItsEnd) {
     }
     EXPECT_TRUE(pilot.arrived());
     EXPECT_LT(worst, 2.0f);
+}
+
+TEST_F(TruckTest, TheOnScreenArrowsSteerAsButtonsAndTheWheelAsAnalogue) {
+    engine::GameObject& holder = world().createObject("controls");
+    auto& controls = holder.addComponent<vehicle::MobileControls>();
+    frames(1);
+    controls.selectScheme(0);
+    controls.setPedal(vehicle::MobileControls::SteerLeft, true);
+    EXPECT_EQ(vehicle::MobileControls::currentInput().steer, -1.0f);
+    EXPECT_TRUE(vehicle::MobileControls::currentInput().digitalSteer);
+    controls.selectScheme(2);
+    controls.setWheel(0.4f);
+    EXPECT_NEAR(vehicle::MobileControls::currentInput().steer, 0.4f, 1e-6f);
+    EXPECT_FALSE(vehicle::MobileControls::currentInput().digitalSteer);
 }
 
 TEST_F(TruckTest, ASchemeNumberOutsideZeroToThreeChangesNothing) {

@@ -1,0 +1,31 @@
+#pragma once
+// Steering from buttons (keys, a d-pad, the on-screen arrows), which are all or nothing: held, the
+// wheels' angle builds up; let go, it returns to straight, each at a rate that falls with speed, so a
+// short tap nudges the line and a held button takes a bend. The angle it builds up to (the lock) is what
+// turns the truck with a set sideways pull at its speed, never more than the truck's own full lock, so
+// a held button takes the same bend at any speed a driver would take it, and slows no turn on a
+// junction pad at walking pace.
+// Measured on the flat (bench/steering_bench.cpp), at 40 km/h: a 0.1 s tap turns the truck about half a
+// degree, 0.3 s about 4, 0.5 s about 10; held, it turns on a circle of about 20 m.
+
+namespace vehicle {
+
+struct ButtonSteering {
+    // The sideways pull (m/s2) a held button turns the truck with: a brisk bend, well inside the grip.
+    float sidewaysPull = 6.0f;
+    // Steering travel (full lock = 1) per second while a button is held, at rest and at kBriskSpeed and
+    // above; letting go returns it returnShare times as fast.
+    float buildAtRest = 3.5f;
+    float buildAtSpeed = 1.4f;
+    float returnShare = 2.0f;
+    // The speed (m/s) from which the slowest build holds: 70 km/h.
+    static constexpr float kBriskSpeed = 19.5f;
+
+    // The steering (-1..1) after `dt` s of `wish` (-1, 0 or 1) from `steering`, at `speed` m/s.
+    float step(float steering, float wish, float speed, float dt) const;
+    // The wheels' angle (degrees) at full steering, for a truck of `wheelBase` m whose own full lock is
+    // `fullLock` degrees.
+    float lockDegrees(float speed, float wheelBase, float fullLock) const;
+};
+
+}  // namespace vehicle
