@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VehicleController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace vehicle {
@@ -32,6 +33,8 @@ void Autopilot::engage(std::vector<GuidePoint> path) {
     for (const GuidePoint& p : path)
         if (path_.empty() || glm::length(flat(p.position) - flat(path_.back().position)) > 0.5f) path_.push_back(p);
     stretch_ = 0;
+    if (limits_) player_.emplace(*limits_);
+    else player_.reset();
     arrived_ = path_.size() < 2;
     engaged_ = !arrived_;
 }
@@ -62,8 +65,14 @@ void Autopilot::engageFrom(std::vector<GuidePoint> path, const engine::Vec3& pos
 }
 
 DriverInput Autopilot::drive(const VehicleController& truck) {
-    DriverInput input;
-    if (!engaged_ || path_.size() < 2) return input;
+    if (!engaged_ || path_.size() < 2) return {};
+    const ButtonPlayer::Intent intent = pursue(truck);
+    return player_ ? player_->press(intent, truck, engine::Time::time()) : intent.smooth;
+}
+
+ButtonPlayer::Intent Autopilot::pursue(const VehicleController& truck) {
+    ButtonPlayer::Intent intent;
+    DriverInput& input = intent.smooth;
     const engine::Transform& t = truck.transform();
     const engine::Vec2 here = flat(t.position());
 
@@ -84,7 +93,7 @@ DriverInput Autopilot::drive(const VehicleController& truck) {
     if (glm::length(flat(path_.back().position) - here) < kArrivalRadius) {
         arrived_ = true;
         input.brake = 1.0f;
-        return input;
+        return intent;
     }
 
     // The pursuit point: a look-ahead distance along the path from the nearest point.
@@ -109,15 +118,17 @@ DriverInput Autopilot::drive(const VehicleController& truck) {
     input.steer = std::clamp(glm::degrees(wheelAngle) / truck.tuning().maxSteerDegrees, -1.0f, 1.0f);
     // A point behind: pure pursuit's sine vanishes there, so turn fully toward its side.
     if (local.z < 0) input.steer = local.x >= 0 ? 1.0f : -1.0f;
+    intent.wheelDegrees = input.steer * truck.tuning().maxSteerDegrees;
 
-    float wanted = path_[stretch_].speed;
+    float& wanted = intent.wantedSpeed;
+    wanted = path_[stretch_].speed;
     if (speedLimit) {
         wanted = std::min(wanted, speedLimit(truck, wanted));
         // Held back short of a hazard: stand still on the handbrake until the way is clear.
         if (wanted < 0.5f && std::abs(speed) < 1.0f) {
             input.throttle = 0.0f;
             input.handbrake = true;
-            return input;
+            return intent;
         }
     }
     if (speed < wanted) {
@@ -131,7 +142,7 @@ DriverInput Autopilot::drive(const VehicleController& truck) {
         input.throttle = std::abs(speed) < 4.0f ? 0.5f : 0.0f;
         input.brake = std::abs(speed) > 6.0f ? 0.5f : 0.0f;
     }
-    return input;
+    return intent;
 }
 
 }  // namespace vehicle

@@ -4,7 +4,10 @@
 // VehicleController, which asks it for input while it is engaged and the control switch is on.
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "ButtonPlayer.h"
 
 #include "StandInDriver.h"
 #include "engine/core/Component.h"
@@ -26,6 +29,9 @@ public:
     // stretch it was put back on, not the course's start) and drives on from there.
     void engageFrom(std::vector<GuidePoint> path, const engine::Vec3& position, const engine::Vec3& forward);
     void disengage() { engaged_ = false; }
+    // From the next engagement on, it drives as a person on the phone's buttons would (ButtonPlayer.h);
+    // empty: smoothly, reacting at once.
+    void drivesAs(std::optional<PlayerLimits> player) { limits_ = player; }
     bool engaged() const override { return engaged_; }
     // Within reach of the last point.
     bool arrived() const { return arrived_; }
@@ -40,6 +46,10 @@ public:
     std::function<float(const VehicleController&, float pathSpeed)> speedLimit;
 
 private:
+    ButtonPlayer::Intent pursue(const VehicleController& truck);
+
+    std::optional<PlayerLimits> limits_;
+    std::optional<ButtonPlayer> player_;
     std::vector<GuidePoint> path_;
     size_t stretch_ = 0;  // the path segment the truck is on: path_[stretch_] .. path_[stretch_ + 1]
     bool engaged_ = false;

@@ -12,7 +12,7 @@ namespace vehicle {
 
 struct ButtonSteering {
     // The sideways pull (m/s2) a held button turns the truck with: a brisk bend, well inside the grip.
-    float sidewaysPull = 6.0f;
+    float sidewaysPull = 8.0f;
     // Steering travel (full lock = 1) per second while a button is held, at rest and at kBriskSpeed and
     // above; letting go returns it returnShare times as fast.
     float buildAtRest = 3.5f;

@@ -184,7 +184,9 @@ void VehicleController::applyInput(float dt) {
         const float step = tuning_.steerRate * dt;
         steering_ += std::clamp(wish - steering_, -step, step);
     }
-    const float angle = glm::radians(steering_ * lock);
+    steeringDegrees_ = steering_ * lock;
+    steeringLockDegrees_ = lock;
+    const float angle = glm::radians(steeringDegrees_);
 
     for (int i = 0; i < 4; ++i) {
         v.applyEngineForce(engineForce / 4.0f, i);

@@ -49,6 +49,10 @@ public:
     int wheelsOnGround() const;
     // This frame's applied input, after the control switch.
     const DriverInput& appliedInput() const { return applied_; }
+    // The front wheels' angle now, and the most they turn at this speed with this input, degrees
+    // (positive to the right).
+    float steeringDegrees() const { return steeringDegrees_; }
+    float steeringLockDegrees() const { return steeringLockDegrees_; }
 
     void start() override;
     void fixedUpdate() override;
@@ -71,6 +75,8 @@ private:
     DriverInput wanted_;
     DriverInput applied_;
     float steering_ = 0.0f;  // -1..1, eased toward the wish
+    float steeringDegrees_ = 0.0f;
+    float steeringLockDegrees_ = 0.0f;
     std::unique_ptr<VehicleRig> rig_;
 };
 
