@@ -5,8 +5,9 @@
 // turns the truck with a set sideways pull at its speed, never more than the truck's own full lock, so
 // a held button takes the same bend at any speed a driver would take it, and slows no turn on a
 // junction pad at walking pace.
-// Measured on the flat (bench/steering_bench.cpp), at 40 km/h: a 0.1 s tap turns the truck about half a
-// degree, 0.3 s about 4, 0.5 s about 10; held, it turns on a circle of about 20 m.
+// Measured on the flat (bench/steering_bench.cpp), light and heavy trucks alike at 40 km/h: a 0.1 s tap
+// turns the truck under a degree, 0.3 s about 7 (1.5 m aside a second later), 0.5 s about 16; held, it
+// turns on a circle of about 15 m (45 m at 70 km/h, 5 m at a walk).
 
 namespace vehicle {
 

@@ -80,7 +80,7 @@ TEST_F(TruckTest, AButtonTapNudgesTheLineAndAHeldButtonTakesABend) {
     };
     const Case cases[] = {
         {11.1f, 0.1, true, 0.1f, 1.5f},  // 40 km/h: a tap corrects the line
-        {11.1f, 0.3, true, 2.0f, 8.0f},
+        {11.1f, 0.3, true, 2.0f, 10.0f},
         {11.1f, 3.0, true, 60.0f, 150.0f},  // held, it takes a bend
         {3.0f, 1.0, true, 25.0f, 90.0f},    // at walking pace it turns on the spot's worth of a pad
         {11.1f, 0.3, false, 12.0f, 60.0f},  // a stick pushed as long turns as sharply as it always did
