@@ -6,20 +6,9 @@
 # Usage: every_level.sh GAME HERE
 source "$(dirname "$0")/../lib.sh"
 
-drive() {
-  local truck=$1 level=$2 mode=$3 dir="$WORK/t$1-l$2-$3" how=""
-  [[ $mode == revive ]] && how=" revive"
-  mkdir -p "$dir"
-  printf 'set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nautodrive 400%s\nwait 2.5\nexpect-active levelComplete\nexpect-pref Coins 1000\n' \
-    "$truck" "$((truck + 1))" "$level" "$how" >"$dir/s"
-  if "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
-    echo "pass truck $truck level $level $mode"
-  else
-    echo "FAIL truck $truck level $level $mode: $(grep '^error' "$dir/err" | tail -1)"
-  fi
-  rm -rf "$dir"
-}
-export -f drive
+source "$(dirname "$0")/drive_level.sh"
+drive() { drive_level "$1" "$2" "$3" "$([[ $3 == revive ]] && echo revive)"; }
+export -f drive drive_level
 export GAME WORK
 jobs=$(( $(nproc) > 2 ? $(nproc) - 1 : 2 ))
 for truck in 0 1 2 3 4 5 6 7; do

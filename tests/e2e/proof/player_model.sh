@@ -7,19 +7,9 @@
 # Usage: player_model.sh GAME HERE
 source "$(dirname "$0")/../lib.sh"
 
-drive() {
-  local truck=$1 level=$2 dir="$WORK/t$1-l$2"
-  mkdir -p "$dir"
-  printf 'set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nautodrive 400 player attempts=3\nwait 2.5\nexpect-active levelComplete\nexpect-pref Coins 1000\n' \
-    "$truck" "$((truck + 1))" "$level" >"$dir/s"
-  if "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
-    echo "pass truck $truck level $level $(grep -o 'finished on attempt [0-9]' "$dir/err" | tail -1)"
-  else
-    echo "FAIL truck $truck level $level: $(grep '^error' "$dir/err" | tail -1)"
-  fi
-  rm -rf "$dir"
-}
-export -f drive
+source "$(dirname "$0")/drive_level.sh"
+drive() { drive_level "$1" "$2" player "player attempts=3"; }
+export -f drive drive_level
 export GAME WORK
 jobs=$(( $(nproc) > 2 ? $(nproc) - 1 : 2 ))
 for truck in 0 3 7; do
@@ -28,7 +18,7 @@ done | xargs -P "$jobs" -n 2 bash -c 'drive "$0" "$1"' >"$WORK/results"
 
 for truck in 0 3 7; do
   echo "truck $truck: $(grep -c "^pass truck $truck " "$WORK/results" || true) of 100 levels finished," \
-    "$(grep -c "^pass truck $truck .*attempt 1" "$WORK/results" || true) on the first attempt"
+    "$(grep -c "^pass truck $truck .*attempt 1$" "$WORK/results" || true) on the first attempt"
 done
 total=$(wc -l <"$WORK/results")
 passed=$(grep -c '^pass' "$WORK/results" || true)
