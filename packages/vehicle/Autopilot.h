@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ButtonPlayer.h"
-
 #include "StandInDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"

@@ -1,10 +1,11 @@
 #pragma once
 // The autopilot's hands tied to what a person on the phone's buttons can do: gas and brake only on or
-// off, Left and Right only held or not, no press or pause between presses shorter than a tenth of a
-// second, one thumb on Left and Right and one on gas and brake, and the road seen a reaction time late (0.25 s by default): what the truck does about the way
-// ahead is decided on how things stood that long ago. What the player's own fingers are doing is known
-// at once (the wheels' angle on screen). It proves that a course can be driven by a person, where the
-// autopilot alone, steering smoothly and reacting at once, proves only that it can be driven.
+// off, Left and Right only held or not, one thumb on Left and Right and one on gas and brake, no press
+// or gap between presses shorter than a tenth of a second, and the road seen a reaction time late
+// (0.25 s by default): what the truck does about the way ahead is decided on how things stood that
+// long ago. What the player's own thumbs are doing is known at once (the wheels' angle on screen). It
+// proves that a course can be driven by a person, where the autopilot alone, steering smoothly and
+// reacting at once, proves only that it can be driven.
 
 #include <deque>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Steering from buttons (keys, a d-pad, the on-screen arrows), which are all or nothing: held, the
 // wheels' angle builds up; let go, it returns to straight, each at a rate that falls with speed, so a
-// short tap nudges the line and a held button takes a bend. The angle it builds up to (the lock) is what
-// turns the truck with a set sideways pull at its speed, never more than the truck's own full lock, so
-// a held button takes the same bend at any speed a driver would take it, and slows no turn on a
-// junction pad at walking pace.
+// short tap nudges the line and a held button takes a bend. The angle it builds up to (the lock) turns
+// the truck with a set sideways pull at its speed, never more than the truck's own lock: held, a button
+// pulls the truck round as hard at any speed (on a wider circle the faster it goes), and at walking
+// pace it has the whole lock for a junction pad.
 // Measured on the flat (bench/steering_bench.cpp), light and heavy trucks alike at 40 km/h: a 0.1 s tap
 // turns the truck under a degree, 0.3 s about 7 (1.5 m aside a second later), 0.5 s about 16; held, it
 // turns on a circle of about 15 m (45 m at 70 km/h, 5 m at a walk).

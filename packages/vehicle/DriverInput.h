@@ -11,6 +11,7 @@ struct DriverInput {
     // The steer comes from a button (keys, a d-pad, the on-screen arrows): all or nothing, so the truck
     // builds the wheels' angle up while it is held and lets it return when it is let go. Otherwise the
     // steer is analogue (a stick, tilt, the on-screen wheel, the autopilot) and is followed as it is.
+    // With no steer at all, the wheels return as the last steer had them move.
     bool digitalSteer = false;
 };
 

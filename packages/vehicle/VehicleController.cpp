@@ -176,7 +176,9 @@ void VehicleController::applyInput(float dt) {
     // Steering eases toward the wish and narrows with speed; a button's wish builds up and returns.
     const float wish = std::clamp(applied_.steer, -1.0f, 1.0f);
     float lock = tuning_.maxSteerDegrees * (1.0f - (1.0f - tuning_.steerAtTopSpeed) * speedShare);
-    if (applied_.digitalSteer) {
+    // Let go, the wheels return the way the last steer had them turned.
+    if (wish != 0.0f) steeredByButtons_ = applied_.digitalSteer;
+    if (steeredByButtons_) {
         const ButtonSteering& buttons = tuning_.buttonSteering;
         steering_ = buttons.step(steering_, wish, speed, dt);
         lock = buttons.lockDegrees(speed, rig_->wheelBase, lock);

@@ -75,6 +75,7 @@ private:
     DriverInput wanted_;
     DriverInput applied_;
     float steering_ = 0.0f;  // -1..1, eased toward the wish
+    bool steeredByButtons_ = false;  // the last steer that was not straight ahead came from a button
     float steeringDegrees_ = 0.0f;
     float steeringLockDegrees_ = 0.0f;
     std::unique_ptr<VehicleRig> rig_;
