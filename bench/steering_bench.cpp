@@ -1,5 +1,5 @@
 // How far one press of a steering button turns a truck, as a player on the on-screen buttons feels it:
-// a light and a heavy truck held at 10, 40 and 70 km/h (or their top speed, if lower), a tap of Right
+// a light and a heavy truck held at 10, 25, 40 and 70 km/h (or their top speed, if lower), a tap of Right
 // of 0.1 to 0.5 s, then straight on. The counters are the heading change and the sideways shift one
 // second after the button is let go, and, for a held button, the turn it settles to.
 
@@ -65,7 +65,7 @@ void BM_ButtonTap(benchmark::State& state) {
 }
 BENCHMARK(BM_ButtonTap)
     ->ArgNames({"truck", "kmh", "tap_ms"})
-    ->ArgsProduct({{0, 7}, {10, 40, 70}, {100, 200, 300, 400, 500}})
+    ->ArgsProduct({{0, 7}, {10, 25, 40, 70}, {100, 200, 300, 400, 500}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -94,7 +94,7 @@ void BM_ButtonHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_ButtonHeld)
     ->ArgNames({"truck", "kmh"})
-    ->ArgsProduct({{0, 7}, {10, 40, 70}})
+    ->ArgsProduct({{0, 7}, {10, 25, 40, 70}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

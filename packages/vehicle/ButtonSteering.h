@@ -16,9 +16,9 @@ struct ButtonSteering {
     float sidewaysPull = 8.0f;
     // Steering travel (full lock = 1) per second while a button is held, at rest and at kBriskSpeed and
     // above; letting go returns it returnShare times as fast.
-    float buildAtRest = 3.5f;
-    float buildAtSpeed = 1.4f;
-    float returnShare = 2.0f;
+    float buildAtRest = 2.6f;
+    float buildAtSpeed = 2.0f;
+    float returnShare = 3.0f;
     // The speed (m/s) from which the slowest build holds: 70 km/h.
     static constexpr float kBriskSpeed = 19.5f;
 
