@@ -28,6 +28,9 @@ constexpr float kCrawl = 1.5f;
 // along it; and the scrape takes this share of the push from the truck's speed along the kerb.
 constexpr float kPushOff = 0.1f;
 constexpr float kScrape = 0.2f;
+// A truck rolled further than this (its up's height) is going over the edge on its side: a lip under its
+// tyres would only hang it there.
+constexpr float kGoingOver = 0.85f;
 // A truck further than this from a run, beyond its ends or edges, cannot reach it within a step.
 constexpr float kNear = 4.0f;
 
@@ -38,7 +41,7 @@ void Kerb::fixedUpdate() {
     const vehicle::VehicleController* truck = truck_.get();
     if (!truck) return;
     auto* body = truck->getComponent<engine::RigidBody>();
-    if (!body || body->isKinematic() || !body->inWorld()) return;
+    if (!body || body->isKinematic() || !body->inWorld() || truck->transform().up().y < kGoingOver) return;
     const engine::Transform& frame = transform();
     const Vec3 middle = frame.inverseTransformPoint(truck->transform().position());
     if (std::abs(middle.z) > length / 2 + kNear || std::abs(middle.x) > outerHalfWidth + kNear) return;

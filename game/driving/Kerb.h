@@ -7,7 +7,7 @@
 // scrape), pushing level with the truck's centre of mass, so that the push at a front wheel turns the
 // truck back toward the road and no push rolls it. A truck that comes at the edge steeply (more than
 // kSteepestHeldAngle from the kerb's line) and faster than a crawl rides over and falls in, as the
-// courses intend.
+// courses intend, and so does one already rolling over the edge (where a road narrows under it).
 //
 // The run lies along its object's local z, centred on the object, whose origin is at the kerbs' foot
 // midway between them; they stand between innerHalfWidth and outerHalfWidth to either side.
