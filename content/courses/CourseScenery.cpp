@@ -43,8 +43,7 @@ void kerbs(MeshKit& s, const Vec3& start, float heading, float length, float wid
         const float size = std::min(piece, length - along);
         for (float side : {-1.0f, 1.0f})
             s.box(onStrip(start, heading, along + size / 2, side * (width - kKerbWidth) / 2, top + 0.06f),
-                  {kKerbWidth, 0.12f, size}, q,
-                  index % 2 ? pal::kKerbWhite : pal::kKerbRed);
+                  {kKerbWidth, 0.12f, size}, q, index % 2 ? pal::kKerbWhite : pal::kKerbRed);
     }
 }
 

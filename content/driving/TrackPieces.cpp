@@ -116,7 +116,8 @@ void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, 
         kit.box(centre, {kRailWidth, kRailHeight, length}, kConcrete);
         int stripe = 0;
         for (float s = -length / 2; s + 0.01f < length / 2; s += 2, ++stripe)
-            kit.box({edge * aside, kRailHeight + 0.05f, s + 1}, {kRailWidth + 0.04f, 0.1f, 2}, stripe % 2 ? kKerbRed : kKerbWhite);
+            kit.box({edge * aside, kRailHeight + 0.05f, s + 1}, {kRailWidth + 0.04f, 0.1f, 2},
+                    stripe % 2 ? kKerbRed : kKerbWhite);
         engine::GameObject& rail = world.createObject("Rail", &run);
         rail.setTag(kGroundTag);
         rail.transform().setLocalPosition(centre);
@@ -142,8 +143,8 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector
             MeshKit kit;
             for (float s = from; s + 2 <= to + 0.01f; s += 2, ++stripe)
                 for (float edge : {-1.0f, 1.0f})
-                    kit.box({edge * (kRoadWidth + kKerbWidth) / 2, 0.06f, s + 1 - (from + to) / 2}, {kKerbWidth, 0.12f, 2},
-                            stripe % 2 ? kKerbRed : kKerbWhite);
+                    kit.box({edge * (kRoadWidth + kKerbWidth) / 2, 0.06f, s + 1 - (from + to) / 2},
+                            {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite);
             if (from + 4 < length - kPadSize / 2)
                 kit.box({0, kRoadTop + 0.005f, from + 3.5f - (from + to) / 2}, {0.25f, 0.01f, 3}, kLine);
             if (kit.empty()) continue;

@@ -12,8 +12,8 @@ namespace {
 
 using engine::Vec3;
 
-// How far past a run's ends a wheel is still held: the runs of a bend meet at an angle, and this closes
-// the notch their kerbs leave at the outer edge.
+// How far past a run's ends a wheel is still held: the runs of a bend meet at an angle, and where they
+// part at the outer edge a wheel would otherwise slip between their kerbs.
 constexpr float kEndReach = 0.5f;
 // How far past the road's edge a wheel that got there within a step is still brought back.
 constexpr float kBeyondEdge = 0.35f;

@@ -22,7 +22,8 @@ engine::ScriptResult expectUpright(engine::ScriptContext& context) {
     const int wheels = truck->wheelsOnGround();
     if (up >= kUprightUp && wheels >= kWheelsDown) return std::nullopt;
     std::ostringstream why;
-    why << "the truck is not upright: its up points " << up << " of the way up, " << wheels << " of 4 wheels on the ground";
+    why << "the truck is not upright: its up points " << up << " of the way up, " << wheels
+        << " of 4 wheels on the ground";
     return why.str();
 }
 
@@ -30,5 +31,7 @@ engine::ScriptResult expectUpright(engine::ScriptContext& context) {
 
 void addTruckScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"expect-upright", 0, 0, "expect-upright", {},
-                       [](const engine::ScriptLine&, engine::ScriptContext& context) { return expectUpright(context); }});
+                       [](const engine::ScriptLine&, engine::ScriptContext& context) {
+                           return expectUpright(context);
+                       }});
 }
