@@ -19,6 +19,7 @@
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
 #include "driving/LevelRecipes.h"
+#include "driving/TruckScriptCommands.h"
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
 #include "menu/MenuScene.h"
@@ -105,6 +106,7 @@ int runGame(const Options& options) {
     engine::addInputScriptCommands(script);
     engine::addUiScriptCommands(script);
     addDrivingScriptCommands(script);
+    addTruckScriptCommands(script);
     addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;

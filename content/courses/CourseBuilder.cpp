@@ -10,6 +10,7 @@
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
+#include "driving/Kerb.h"
 #include "driving/Seesaw.h"
 #include "driving/obstacles.h"
 #include "driving/reviveManager.h"
@@ -184,6 +185,21 @@ void buildFinish(engine::World& world, GameObject& root, const CourseGate& g) {
     addFinishConfetti(finish, std::max(g.width, kMinimumFinishTrigger.x));
 }
 
+// What holds a truck at the kerbs of each road; the kerbs themselves are drawn and solid with the scenery.
+void buildKerbs(engine::World& world, GameObject& root, const CourseData& course) {
+    int number = 1;
+    for (const CourseStrip& strip : course.strips) {
+        if (strip.kind != CourseStrip::Kind::Road) continue;
+        GameObject& run = world.createObject("Kerbs " + std::to_string(number++), &root);
+        place(run, strip.start + headingForward(strip.heading) * (strip.length / 2) + Vec3(0, kSurfaceLift, 0),
+              strip.heading);
+        auto& kerb = run.addComponent<Kerb>();
+        kerb.length = strip.length;
+        kerb.innerHalfWidth = strip.width / 2 - kKerbWidth;
+        kerb.outerHalfWidth = strip.width / 2;
+    }
+}
+
 }  // namespace
 
 void buildLoad(engine::World& world, GameObject& root, const CourseLoad& l, int number) {
@@ -227,6 +243,7 @@ GameObject& buildCourseTemplate(engine::World& world, const CourseData& course, 
     solid.addComponent<engine::MeshRenderer>(meshes.scenery, engine::Material{});
     auto& collider = solid.addComponent<engine::MeshCollider>();
     collider.setMesh(meshes.scenery->positions, meshes.scenery->indices);
+    buildKerbs(world, root, course);
 
     reviveManager* rm = world.findObjectOfType<reviveManager>();
     GameObject* previous = nullptr;

@@ -42,8 +42,8 @@ void kerbs(MeshKit& s, const Vec3& start, float heading, float length, float wid
     for (float along = 0; along < length - 0.01f; along += piece, ++index) {
         const float size = std::min(piece, length - along);
         for (float side : {-1.0f, 1.0f})
-            s.box(onStrip(start, heading, along + size / 2, side * (width / 2 - 0.2f), top + 0.06f), {0.4f, 0.12f, size}, q,
-                  index % 2 ? pal::kKerbWhite : pal::kKerbRed);
+            s.box(onStrip(start, heading, along + size / 2, side * (width - kKerbWidth) / 2, top + 0.06f),
+                  {kKerbWidth, 0.12f, size}, q, index % 2 ? pal::kKerbWhite : pal::kKerbRed);
     }
 }
 

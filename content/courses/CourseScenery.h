@@ -11,6 +11,8 @@ namespace content {
 // Drivable tops sit this far above their stated height; the files' guide, revive and obstacle heights
 // are set against it.
 inline constexpr float kSurfaceLift = 0.03f;
+// A road's kerbs stand on its surface along both edges, this wide, their outer faces flush with the edge.
+inline constexpr float kKerbWidth = 0.4f;
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt);
 

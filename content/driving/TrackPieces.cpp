@@ -13,6 +13,7 @@
 #include "driving/CrossingClearance.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
+#include "driving/Kerb.h"
 #include "driving/LevelRecipes.h"
 #include "driving/PieceDressing.h"
 #include "driving/Track.h"
@@ -105,24 +106,21 @@ bool guarded(int leg, float from, float to, const std::vector<PieceFeature>& jum
     });
 }
 
-// A guard rail along each edge of a run, standing on the outer half of the kerb: drawn with the run,
-// and a box of its own for the physics, since the kerbs under it stay out of it (they would jolt the
-// wheels).
-void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, const Vec3& d, float length) {
-    const float heading = headingOf(d);
-    const Vec3 side(d.z, 0, -d.x);
+// A guard rail along each edge of a run, standing on the outer half of the kerb: drawn with the run (in
+// its frame), and a box of its own for the physics, since the kerbs under it stay out of it (they would
+// jolt the wheels).
+void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, float length) {
     const float aside = kBodyWidth / 2 - kRailWidth / 2 - 0.02f;
     for (float edge : {-1.0f, 1.0f}) {
-        const Vec3 centre = side * (edge * aside) + Vec3(0, kRailHeight / 2, 0);
-        kit.box(centre, {kRailWidth, kRailHeight, length}, kConcrete, {0, heading, 0});
+        const Vec3 centre(edge * aside, kRailHeight / 2, 0);
+        kit.box(centre, {kRailWidth, kRailHeight, length}, kConcrete);
         int stripe = 0;
         for (float s = -length / 2; s + 0.01f < length / 2; s += 2, ++stripe)
-            kit.box(side * (edge * aside) + d * (s + 1) + Vec3(0, kRailHeight + 0.05f, 0), {kRailWidth + 0.04f, 0.1f, 2},
-                    stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+            kit.box({edge * aside, kRailHeight + 0.05f, s + 1}, {kRailWidth + 0.04f, 0.1f, 2},
+                    stripe % 2 ? kKerbRed : kKerbWhite);
         engine::GameObject& rail = world.createObject("Rail", &run);
         rail.setTag(kGroundTag);
         rail.transform().setLocalPosition(centre);
-        rail.transform().setLocalEulerAngles({0, heading, 0});
         rail.addComponent<engine::BoxCollider>().setSize({kRailWidth, kRailHeight, length});
     }
 }
@@ -138,25 +136,26 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector
         const Vec3 a = path[i], b = path[i + 1];
         const Vec3 d = glm::normalize(b - a);
         const float length = glm::length(b - a);
-        const float heading = headingOf(d);
-        const Vec3 side(d.z, 0, -d.x);
         int stripe = 0;
         for (float from = kPadSize / 2; from + 2 <= length - kPadSize / 2; from += kKerbRun) {
             const float to = std::min(from + kKerbRun, length - kPadSize / 2);
-            const Vec3 middle = a + d * ((from + to) / 2);
+            // The run's own frame: along its stretch on z, across it on x.
             MeshKit kit;
             for (float s = from; s + 2 <= to + 0.01f; s += 2, ++stripe)
                 for (float edge : {-1.0f, 1.0f})
-                    kit.box(d * (s + 1 - (from + to) / 2) + side * (edge * (kRoadWidth + kKerbWidth) / 2) +
-                                Vec3(0, 0.06f, 0),
-                            {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite, {0, heading, 0});
+                    kit.box({edge * (kRoadWidth + kKerbWidth) / 2, 0.06f, s + 1 - (from + to) / 2},
+                            {kKerbWidth, 0.12f, 2}, stripe % 2 ? kKerbRed : kKerbWhite);
             if (from + 4 < length - kPadSize / 2)
-                kit.box(d * (from + 3.5f - (from + to) / 2) + Vec3(0, kRoadTop + 0.005f, 0), {0.25f, 0.01f, 3}, kLine,
-                        {0, heading, 0});
+                kit.box({0, kRoadTop + 0.005f, from + 3.5f - (from + to) / 2}, {0.25f, 0.01f, 3}, kLine);
             if (kit.empty()) continue;
             engine::GameObject& run = world.createObject(kPieceKerbName + std::to_string(number++), &piece);
-            run.transform().setLocalPosition(middle);
-            if (guarded(static_cast<int>(i), from, to, jumps)) addGuardRails(world, run, kit, d, to - from);
+            run.transform().setLocalPosition(a + d * ((from + to) / 2));
+            run.transform().setLocalEulerAngles({0, headingOf(d), 0});
+            if (guarded(static_cast<int>(i), from, to, jumps)) addGuardRails(world, run, kit, to - from);
+            auto& kerb = run.addComponent<Kerb>();
+            kerb.length = to - from;
+            kerb.innerHalfWidth = kRoadWidth / 2;
+            kerb.outerHalfWidth = kBodyWidth / 2;
             auto& renderer = run.addComponent<engine::MeshRenderer>(kit.share(), vertexColourMaterial());
             // A hand high, or a knee high where it has rails: its shadow would hardly show, and it would
             // cost a draw in the shadow pass.

@@ -11,9 +11,9 @@ wait 0.5
 tap closeSplashScreen
 wait 3
 $(menu_to_level 2)
-# Off the road into the water.
-hold gas 3
-hold left 2.5
+# Steered hard off the road into the water (a kerb turns back a truck that only drifts into it).
+hold gas 1
+hold left 1.5
 hold gas 2
 wait 4
 expect-active levelFail

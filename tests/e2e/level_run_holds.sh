@@ -29,12 +29,13 @@ expect_status 0
 [[ $(events "$WORK/revive" Failed) -eq 1 ]] || fail "the revive did not hold: $(events "$WORK/revive" Failed) failures"
 [[ $(events "$WORK/revive" Completed) -eq 1 ]] || fail "the finish after the revive was not counted"
 
-# Off the road into the water: the run fails, the truck resting on its wheels in it.
+# Steered hard off the road into the water: the run fails, the truck resting on its wheels in it. (A
+# kerb turns back a truck that only drifts into it.)
 cat >"$WORK/water.script" <<'SCRIPT'
 set-pref LevelNo 2
 set-pref Tutorial 1
-hold gas 3
-hold left 2.5
+hold gas 1
+hold left 1.5
 hold gas 2
 wait 4
 expect-active levelFail

@@ -48,11 +48,11 @@ TEST_F(GuardRailsTest, ASlideTowardTheEdgeMeetsTheRailWhereTheStretchHasOne) {
     for (const Case& c : {Case{"along the landing", 30.0f, true}, Case{"on the bare stretch", 58.0f, false}}) {
         SCOPED_TRACE(c.where);
         vehicle::VehicleController& truck = open(43);
-        // Three metres off the middle, turned 30 degrees toward the edge, full gas for two seconds: at the
-        // edge in about five metres, and still short of the obstacles at the kerb further on.
+        // Three metres off the middle, turned 60 degrees toward the edge (steeper than a kerb holds), full
+        // gas for two seconds: at the edge in about three metres, and short of the obstacles further on.
         const Vec3 start = content::assembledStart() + Vec3(c.along, 0.6f, 3.0f);
         truck.transform().setPosition(start);
-        truck.transform().setEulerAngles({0, 60, 0});
+        truck.transform().setEulerAngles({0, 30, 0});
         if (auto* body = truck.getComponent<engine::RigidBody>()) body->setVelocity(Vec3(0.0f));
         truck.setScriptedInput({1.0f, 0.0f, 0.0f, false});
         frames(120);

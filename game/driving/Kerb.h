@@ -1,0 +1,42 @@
+#pragma once
+// A run of kerb along both edges of a stretch of road that stands in the sea. To the physics the truck's
+// wheels are rays, so a kerb a hand high is only a step onto its top: a truck that drifts into one at a
+// shallow angle rides it, its outer wheels drop off the edge beyond, and it tips over into the water
+// or onto its side against the road. So a kerb holds a wheel that comes against it as a low lip would:
+// it takes away the wheel's speed out toward the edge, and a little of its speed along the kerb (a
+// scrape), pushing level with the truck's centre of mass, so that the push at a front wheel turns the
+// truck back toward the road and no push rolls it. A truck that comes at the edge steeply (more than
+// kSteepestHeldAngle from the kerb's line) and faster than a crawl rides over and falls in, as the
+// courses intend, and so does one already rolling over the edge (where a road narrows under it).
+//
+// The run lies along its object's local z, centred on the object, whose origin is at the kerbs' foot
+// midway between them; they stand between innerHalfWidth and outerHalfWidth to either side.
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+
+namespace vehicle {
+class VehicleController;
+}
+namespace engine {
+class RigidBody;
+}
+
+// The steepest approach, in degrees between the truck's way and the kerb's line, that a kerb holds.
+inline constexpr float kSteepestHeldAngle = 45.0f;
+
+class Kerb : public engine::Behaviour<Kerb> {
+public:
+    float length = 0.0f;
+    float innerHalfWidth = 0.0f;
+    float outerHalfWidth = 0.0f;
+
+    void fixedUpdate() override;
+
+private:
+    // Holds the truck whose wheel at `wheel` (world) meets the kerb on the side `outward` points to.
+    void hold(engine::RigidBody& body, const vehicle::VehicleController& truck, const engine::Vec3& wheel,
+              const engine::Vec3& outward) const;
+
+    engine::Ref<vehicle::VehicleController> truck_;
+};
