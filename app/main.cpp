@@ -17,6 +17,7 @@
 #include "NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
+#include "driving/CameraScriptCommands.h"
 #include "driving/DrivingScriptCommands.h"
 #include "driving/LevelRecipes.h"
 #include "monkey/MonkeyRun.h"
@@ -105,6 +106,7 @@ int runGame(const Options& options) {
     engine::addInputScriptCommands(script);
     engine::addUiScriptCommands(script);
     addDrivingScriptCommands(script);
+    addCameraScriptCommands(script);
     addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;

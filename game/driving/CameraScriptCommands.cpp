@@ -1,0 +1,124 @@
+#include "driving/CameraScriptCommands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "Autopilot.h"
+#include "VehicleController.h"
+#include "driving/CameraWatch.h"
+#include "driving/CourseGuidePath.h"
+#include "driving/GameManager.h"
+#include "driving/HazardTiming.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Script.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/core/World.h"
+
+namespace {
+
+// A jump is a stretch with no wheel down at least this long; a bump is shorter.
+constexpr double kAirborneSeconds = 0.25;
+
+engine::ScriptResult cameraWatch(engine::ScriptContext& context) {
+    engine::World& world = context.engine().world();
+    if (world.findObjectOfType<CameraWatch>()) return "the camera is watched already";
+    if (!world.findObjectOfType<vehicle::VehicleController>()) return "there is no truck in this scene";
+    world.createObject("CameraWatch").addComponent<CameraWatch>();
+    return std::nullopt;
+}
+
+engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double margin) {
+    const CameraWatch* watch = context.engine().world().findObjectOfType<CameraWatch>();
+    if (!watch) return "the camera is not watched here (camera-watch, in this scene)";
+    const CameraWatch::Findings& seen = watch->findings();
+    if (seen.frames == 0) return "no frame was watched";
+    std::ostringstream report;
+    report.precision(3);
+    report << seen.frames << " frames watched, the eye at the nearest " << seen.nearest << " m from the truck ("
+           << seen.nearestWhere << "), " << seen.blocked << " frames with scenery between the eye and the truck";
+    if (seen.blocked > 0) report << " (the first " << seen.firstBlockedWhere << ")";
+    std::printf("camera: %s\n", report.str().c_str());
+    if (seen.nearest < margin || seen.blocked > 0) return "the camera was not clear: " + report.str();
+    return std::nullopt;
+}
+
+struct Moment {
+    enum class Kind { Airborne, Landed, CourseZ } kind = Kind::Airborne;
+    float z = 0.0f;
+};
+
+std::optional<Moment> parseMoment(const std::string& text) {
+    if (text == "airborne") return Moment{Moment::Kind::Airborne};
+    if (text == "landed") return Moment{Moment::Kind::Landed};
+    if (text.rfind("z=", 0) == 0)
+        if (auto z = engine::parseNumber(text.substr(2))) return Moment{Moment::Kind::CourseZ, static_cast<float>(*z)};
+    return std::nullopt;
+}
+
+engine::ScriptResult autodriveUntil(engine::ScriptContext& context, Moment moment, double seconds) {
+    engine::World& world = context.engine().world();
+    auto* truck = world.findObjectOfType<vehicle::VehicleController>();
+    auto* manager = world.findObjectOfType<GameManager>();
+    if (!truck || !manager) return "there is no truck to drive in this scene";
+    if (manager->finished()) return "the level's outcome is already decided";
+    const auto path = currentGuidePath(world);
+    if (path.empty()) return "this level has no way to the finish";
+    auto* pilot = truck->getComponent<vehicle::Autopilot>();
+    if (!pilot) pilot = &truck->gameObject().addComponent<vehicle::Autopilot>();
+    pilot->engageFrom(path, truck->transform().position(), truck->transform().forward());
+    timeHazards(*pilot, world, path);
+
+    const engine::Ref<vehicle::VehicleController> driven(truck);
+    const engine::Ref<GameManager> level(manager);
+    double inAir = 0.0;
+    bool jumped = false;
+    auto reached = [&] {
+        if (!driven || !level || level->finished()) return true;
+        inAir = driven->grounded() ? 0.0 : inAir + engine::Time::deltaTime();
+        jumped = jumped || inAir >= kAirborneSeconds;
+        switch (moment.kind) {
+        case Moment::Kind::Airborne: return inAir >= kAirborneSeconds;
+        case Moment::Kind::Landed: return jumped && driven->grounded();
+        case Moment::Kind::CourseZ: {
+            const engine::Vec3 at = driven->transform().position();
+            const float z = level->course() ? level->course()->transform().inverseTransformPoint(at).z : at.z;
+            return z >= moment.z;
+        }
+        }
+        return true;
+    };
+    if (!context.runUntil(reached, seconds)) return "the moment did not come in " + std::to_string(seconds) + " s";
+    if (!driven || !level || level->finished()) return "the level ended before the moment came";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addCameraScriptCommands(engine::ScriptRunner& runner) {
+    runner.addCommand({"camera-watch", 0, 0, "camera-watch", {},
+                       [](const engine::ScriptLine&, engine::ScriptContext& context) { return cameraWatch(context); }});
+    runner.addCommand({"expect-camera-clear", 1, 1, "expect-camera-clear METRES",
+                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
+                           const auto metres = engine::parseNumber(line.args[0].text);
+                           if (!metres || !std::isfinite(*metres)) return "'" + line.args[0].text + "' is not a number";
+                           return std::nullopt;
+                       },
+                       [](const engine::ScriptLine& line, engine::ScriptContext& context) {
+                           return expectCameraClear(context, *engine::parseNumber(line.args[0].text));
+                       }});
+    runner.addCommand({"autodrive-until", 2, 2, "autodrive-until airborne|landed|z=Z SECONDS",
+                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
+                           if (!parseMoment(line.args[0].text))
+                               return "'" + line.args[0].text + "' is not airborne, landed or z=METRES";
+                           if (!engine::parseSeconds(line.args[1].text)) return engine::notSecondsReason(line.args[1].text);
+                           return std::nullopt;
+                       },
+                       [](const engine::ScriptLine& line, engine::ScriptContext& context) {
+                           return autodriveUntil(context, *parseMoment(line.args[0].text),
+                                                 *engine::parseSeconds(line.args[1].text));
+                       }});
+}
