@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Autopilot.h"
+#include "TruckBounds.h"
 #include "VehicleController.h"
 #include "driving/CameraWatch.h"
 #include "driving/CourseGuidePath.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Script.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -44,6 +46,23 @@ engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double ma
     std::printf("camera: %s\n", report.str().c_str());
     if (seen.nearest < margin || seen.blocked > 0) return "the camera was not clear: " + report.str();
     return std::nullopt;
+}
+
+// The eye's elevation above the truck: degrees above the horizon, seen from the middle of the truck.
+engine::ScriptResult expectCameraElevation(engine::ScriptContext& context, double lowest, double highest) {
+    engine::World& world = context.engine().world();
+    const auto* truck = world.findObjectOfType<vehicle::VehicleController>();
+    const engine::Camera* camera = engine::Camera::main(world);
+    if (!truck || !camera) return "there is no truck and camera in this scene";
+    vehicle::TruckBounds box(truck->transform());
+    box.add(truck->gameObject());
+    const engine::Vec3 way = camera->transform().position() - box.centre();
+    const double elevation = glm::degrees(std::atan2(way.y, std::hypot(way.x, way.z)));
+    if (elevation >= lowest && elevation <= highest) return std::nullopt;
+    std::ostringstream why;
+    why.precision(3);
+    why << "the eye stands " << elevation << " degrees above the truck, not " << lowest << " to " << highest;
+    return why.str();
 }
 
 struct Moment {
@@ -109,6 +128,17 @@ void addCameraScriptCommands(engine::ScriptRunner& runner) {
                        },
                        [](const engine::ScriptLine& line, engine::ScriptContext& context) {
                            return expectCameraClear(context, *engine::parseNumber(line.args[0].text));
+                       }});
+    runner.addCommand({"expect-camera-elevation", 2, 2, "expect-camera-elevation LOWEST HIGHEST",
+                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
+                           for (const auto& arg : line.args)
+                               if (const auto degrees = engine::parseNumber(arg.text); !degrees || !std::isfinite(*degrees))
+                                   return "'" + arg.text + "' is not a number of degrees";
+                           return std::nullopt;
+                       },
+                       [](const engine::ScriptLine& line, engine::ScriptContext& context) {
+                           return expectCameraElevation(context, *engine::parseNumber(line.args[0].text),
+                                                        *engine::parseNumber(line.args[1].text));
                        }});
     runner.addCommand({"autodrive-until", 2, 2, "autodrive-until airborne|landed|z=Z SECONDS",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {

@@ -3,6 +3,9 @@
 //   camera-watch                 from now on, every frame, measure the eye against the truck (CameraWatch)
 //   expect-camera-clear METRES   no watched frame had the eye nearer than METRES to the truck's box, or
 //                                static scenery between the eye and the truck; prints what was watched
+//   expect-camera-elevation LOWEST HIGHEST
+//                                the eye stands LOWEST to HIGHEST degrees above the truck's horizon, seen
+//                                from the middle of the truck
 //   autodrive-until airborne|landed|z=Z SECONDS
 //                                the autopilot drives until the truck has been in the air a moment, has
 //                                come down after a jump, or has reached Z metres along the course's frame,

@@ -1,7 +1,9 @@
 #include "FollowCamera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "SceneryLine.h"
 #include "TruckBounds.h"
@@ -37,7 +39,7 @@ constexpr float kStuntDrawBack = 0.2f;
 constexpr float kStuntLookAhead = 8.0f;
 constexpr float kStuntLookDown = 6.0f;
 // Up quickly when a stunt begins; back gently after it, settled within about 2 s of the landing.
-constexpr float kStuntRiseRate = 4.0f;
+constexpr float kStuntRiseRate = 2.5f;
 constexpr float kStuntSettleRate = 2.0f;
 // A bump leaves the wheels for less than this; the stunt view shows in full this long into the air.
 constexpr float kAirFrom = 0.1f, kAirFull = 0.4f;
@@ -54,17 +56,25 @@ constexpr float kDropProbeHeight = 3.0f, kDropProbeDepth = 60.0f;
 // size sees scenery coming before it reaches the view, so the eye can ease out of its way.
 constexpr float kViewHalfSize = 0.35f;
 constexpr float kRoomyHalfSize = 1.0f;
+// ... and so does the view from where the truck and the pivot will be this far on (seconds).
+constexpr float kLeadTime = 0.3f;
 // Room kept between the eye and the scenery behind it.
 constexpr float kClearance = 0.4f;
-// The elevations tried around the wanted one, and how far the eye may swing.
+// The elevations tried around the wanted one: degree by degree near it, in wider steps beyond; and how
+// far the eye may swing.
+constexpr float kFineStep = 1.0f, kFineSwing = 10.0f;
 constexpr float kElevationStep = 4.0f;
 constexpr float kHighestElevation = 70.0f;
 constexpr float kLowestElevation = 2.0f;
-// A swing down (under a banner) is taken only when it is this much shorter than the swing up.
-constexpr float kDownCost = 1.5f;
+// A swing to the other side (down under a banner while the eye is over the wanted elevation, or up
+// while it is under) is taken only when it is this much shorter.
+constexpr float kOtherSideCost = 1.5f;
 // Easing into a swing the eye saw coming, and back out of it once the way is clear.
+// It eases only into swings this small (degrees), at most this fast (degrees a second).
 constexpr float kSwingRate = 6.0f;
 constexpr float kSwingBackRate = 1.5f;
+constexpr float kEasedSwing = 16.0f;
+constexpr float kSwingSpeed = 45.0f;
 // The closest the eye comes to the box around the truck and its load.
 constexpr float kTruckRoom = 2.0f;
 // Bodies that ride on the truck: over its footprint, up to this far above its box.
@@ -143,35 +153,74 @@ engine::Vec3 FollowCamera::orbitPoint(float elevation, float distance) const {
            distance * (back * std::cos(e) + engine::Vec3(0.0f, std::sin(e), 0.0f));
 }
 
+std::array<engine::Vec3, 5> FollowCamera::viewCorners(float halfSize) const {
+    const engine::Vec3 right = transform().right() * halfSize, up(0.0f, halfSize, 0.0f);
+    return {engine::Vec3(0.0f), right + up, right - up, -right + up, -right - up};
+}
+
 bool FollowCamera::sees(const engine::Vec3& truck, const engine::Vec3& eye, float halfSize) const {
-    const engine::Vec3 right = transform().right() * halfSize, up = engine::Vec3(0.0f, halfSize, 0.0f);
     const engine::Vec3 way = eye - truck;
     const float length = glm::length(way);
     if (length < 1e-3f) return true;
     // The line runs on past the eye by the room it keeps from what stands behind it.
     const engine::Vec3 past = way / length * kClearance;
-    for (const engine::Vec3& corner : {engine::Vec3(0.0f), right + up, right - up, -right + up, -right - up}) {
+    for (const engine::Vec3& corner : viewCorners(halfSize)) {
         const engine::Vec3 from = truck + corner, to = eye + corner + past;
         if (clearDistance(from, to) < glm::distance(from, to)) return false;
     }
     return true;
 }
 
-bool FollowCamera::nearestClearElevation(const engine::Vec3& truck, float from, float distance, float halfSize,
+bool FollowCamera::nearestClearElevation(float from, float reach, const std::function<bool(float)>& clear,
                                          float& found) const {
-    float best = 0.0f, bestCost = 1e30f;
-    for (float e = from; e <= kHighestElevation; e += kElevationStep)
-        if (sees(truck, orbitPoint(e, distance), halfSize)) {
-            best = e, bestCost = e - from;
-            break;
-        }
-    for (float e = from - kElevationStep; e >= kLowestElevation && (from - e) * kDownCost < bestCost; e -= kElevationStep)
-        if (sees(truck, orbitPoint(e, distance), halfSize)) {
-            best = e, bestCost = (from - e) * kDownCost;
-            break;
-        }
-    if (bestCost >= 1e30f) return false;
-    found = best;
+    // Tried in order of the swing they need, the side the eye is swung to already (up, unless it is
+    // under something) costing less, so it does not flip from under a banner to over it.
+    const float upCost = lift_ < 0.0f ? kOtherSideCost : 1.0f, downCost = lift_ < 0.0f ? 1.0f : kOtherSideCost;
+    float bestCost = 1e30f;
+    auto tryAt = [&](float elevation, float cost) {
+        if (cost >= bestCost || elevation > kHighestElevation || elevation < kLowestElevation) return;
+        if (!clear(elevation)) return;
+        found = elevation;
+        bestCost = cost;
+    };
+    tryAt(from, 0.0f);
+    for (float swing = kFineStep; swing <= reach && swing * std::min(upCost, downCost) < bestCost;
+         swing += swing < kFineSwing ? kFineStep : kElevationStep) {
+        tryAt(from + swing, swing * upCost);
+        tryAt(from - swing, swing * downCost);
+    }
+    return bestCost < 1e30f;
+}
+
+bool FollowCamera::swing(const engine::Vec3& truck, float wanted, float distance, float dt) {
+    // Toward the nearest elevation with room to spare that is also clear where the truck is about to
+    // be, so the eye moves before scenery reaches the view; with none, it stays where it is.
+    engine::Vec3 lead(0.0f);
+    if (auto* body = target->getComponent<engine::RigidBody>()) lead = body->velocity() * kLeadTime;
+    auto clear = [&](float elevation) { return sees(truck, orbitPoint(elevation, distance), kViewHalfSize); };
+    auto roomy = [&](float elevation) {
+        const engine::Vec3 eye = orbitPoint(elevation, distance);
+        return clear(elevation) && sees(truck, eye, kRoomyHalfSize) && sees(truck + lead, eye + lead, kViewHalfSize);
+    };
+    float coming = wanted + lift_;
+    if (!nearestClearElevation(wanted, kEasedSwing, roomy, coming)) coming = wanted + lift_;
+    const float swing = coming - wanted;
+    const bool away = std::abs(swing) > std::abs(lift_);
+    const float step = (swing - lift_) * ease(away ? kSwingRate : kSwingBackRate, dt);
+    const float eased = lift_ + std::clamp(step, -kSwingSpeed * dt, kSwingSpeed * dt);
+    if (clear(wanted + eased)) {
+        lift_ = eased;
+        return true;
+    }
+    // Where that leaves the view blocked: where the eye was if that is still clear, else the nearest
+    // clear elevation at once.
+    if (clear(wanted + lift_)) return true;
+    float found = 0.0f;
+    if (!nearestClearElevation(wanted + eased, kHighestElevation, clear, found)) {
+        lift_ = eased;
+        return false;
+    }
+    lift_ = found - wanted;
     return true;
 }
 
@@ -180,42 +229,25 @@ void FollowCamera::placeEye(const TruckBounds& truck, float dt) {
     const float distance = restDistance_ * (1.0f + kDrawBack * speedShare) * (1.0f + kStuntDrawBack * stunt_);
     const float wanted = restElevation_ + (kStuntElevation - restElevation_) * stunt_;
     const engine::Vec3 centre = truck.centre();
-
-    // Swing toward the nearest elevation with room to spare, so the eye moves before scenery reaches it.
-    // With none, it stays where it is.
-    float roomy = wanted + lift_;
-    if (!nearestClearElevation(centre, wanted, distance, kRoomyHalfSize, roomy)) roomy = wanted + lift_;
-    const float swing = roomy - wanted;
-    const bool away = std::abs(swing) > std::abs(lift_);
-    float lift = lift_ + (swing - lift_) * ease(away ? kSwingRate : kSwingBackRate, dt);
-    // Where that leaves the view blocked, the eye goes to the nearest clear elevation at once; if the
-    // last one is still clear, it stays there.
-    if (!sees(centre, orbitPoint(wanted + lift, distance), kViewHalfSize)) {
-        float clear = 0.0f;
-        if (sees(centre, orbitPoint(wanted + lift_, distance), kViewHalfSize))
-            lift = lift_;
-        else if (nearestClearElevation(centre, wanted + lift, distance, kViewHalfSize, clear))
-            lift = clear - wanted;
-    }
-    lift_ = lift;
+    const bool clear = swing(centre, wanted, distance, dt);
     const engine::Vec3 orbit = orbitPoint(wanted + lift_, distance);
 
-    // No elevation clear: in along the line from the truck, at once, and out gently.
+    // No elevation clear: in along the line from the truck, at once, and out gently; never into the
+    // truck's room.
     const engine::Vec3 way = orbit - centre;
     const float full = glm::length(way);
     const engine::Vec3 direction = full > 1e-3f ? way / full : engine::Vec3(0.0f, 1.0f, 0.0f);
-    const float nearest = std::min(truck.exitDistance(centre, direction, kTruckRoom), full);
+    const float nearest = truck.exitDistance(centre, direction, kTruckRoom);
     float allowed = 1.0f;
-    if (!sees(centre, orbit, kViewHalfSize)) {
-        const engine::Vec3 right = transform().right() * kViewHalfSize, up = engine::Vec3(0.0f, kViewHalfSize, 0.0f);
-        float clear = full;
-        for (const engine::Vec3& corner : {engine::Vec3(0.0f), right + up, right - up, -right + up, -right - up})
-            clear = std::min(clear, clearDistance(centre + corner, orbit + corner) - kClearance);
-        allowed = full > 0.0f ? std::clamp(clear, nearest, full) / full : 1.0f;
+    if (!clear && full > 0.0f) {
+        float reach = full;
+        for (const engine::Vec3& corner : viewCorners(kViewHalfSize))
+            reach = std::min(reach, clearDistance(centre + corner, orbit + corner) - kClearance);
+        allowed = std::clamp(reach, std::min(nearest, full), full) / full;
     }
     reach_ = allowed < reach_ ? allowed : reach_ + (allowed - reach_) * ease(pullOutRate, dt);
     engine::Vec3 eye = centre + way * reach_;
-    if (truck.clearance(eye) < kTruckRoom) eye = centre + direction * truck.exitDistance(centre, direction, kTruckRoom);
+    if (truck.clearance(eye) < kTruckRoom) eye = centre + direction * nearest;
     eye_->transform().setPosition(eye);
 
     // Aimed at the road ahead (further ahead with speed and in a stunt, and below the truck's level in

@@ -20,6 +20,8 @@
 // it come in along the line, and never nearer than 2 m outside the box around the truck and the load
 // riding on it.
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,7 +43,7 @@ public:
     // Per second (the share of what is left that is made up each second, exponentially).
     float positionRate = 9.0f;
     float heightRate = 3.0f;
-    float headingRate = 2.6f;  // while the truck runs straight
+    float headingRate = 2.8f;  // while the truck runs straight
     float turningRate = 4.0f;  // added while it turns hard
     float pullOutRate = 2.5f;
 
@@ -62,11 +64,15 @@ private:
     TruckBounds truckBounds() const;
     // Where the eye stands at `elevation` (degrees above the pivot's horizon) on an orbit of `distance`.
     engine::Vec3 orbitPoint(float elevation, float distance) const;
+    // Eases the swing of the eye's elevation (lift_) toward where the view is clear; false when no
+    // elevation is.
+    bool swing(const engine::Vec3& truck, float wanted, float distance, float dt);
+    // The centre of the view's near edge and its four corners, `halfSize` out from it.
+    std::array<engine::Vec3, 5> viewCorners(float halfSize) const;
     // Whether the view at `eye` sees `truck` past the scenery, with its near edge `halfSize` wide.
     bool sees(const engine::Vec3& truck, const engine::Vec3& eye, float halfSize) const;
-    // The clear elevation nearest to `from` (up preferred), if any.
-    bool nearestClearElevation(const engine::Vec3& truck, float from, float distance, float halfSize,
-                               float& found) const;
+    // The elevation nearest to `from`, at most `reach` degrees from it, at which `clear` holds, if any.
+    bool nearestClearElevation(float from, float reach, const std::function<bool(float)>& clear, float& found) const;
 
     engine::Ref<engine::GameObject> eye_;
     // The rest pose, as an orbit about the point above the pivot.
