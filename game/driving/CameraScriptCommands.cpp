@@ -24,6 +24,7 @@ namespace {
 
 // A jump is a stretch with no wheel down at least this long; a bump is shorter.
 constexpr double kAirborneSeconds = 0.25;
+constexpr double kNoStepLimit = 1e30;
 
 engine::ScriptResult cameraWatch(engine::ScriptContext& context) {
     engine::World& world = context.engine().world();
@@ -33,7 +34,7 @@ engine::ScriptResult cameraWatch(engine::ScriptContext& context) {
     return std::nullopt;
 }
 
-engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double margin) {
+engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double margin, double largestStep) {
     const CameraWatch* watch = context.engine().world().findObjectOfType<CameraWatch>();
     if (!watch) return "the camera is not watched here (camera-watch, in this scene)";
     const CameraWatch::Findings& seen = watch->findings();
@@ -43,8 +44,10 @@ engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double ma
     report << seen.frames << " frames watched, the eye at the nearest " << seen.nearest << " m from the truck ("
            << seen.nearestWhere << "), " << seen.blocked << " frames with scenery between the eye and the truck";
     if (seen.blocked > 0) report << " (the first " << seen.firstBlockedWhere << ")";
+    report << "; its largest step in a frame, seen from the truck, " << seen.largestStep << " m";
     std::printf("camera: %s\n", report.str().c_str());
     if (seen.nearest < margin || seen.blocked > 0) return "the camera was not clear: " + report.str();
+    if (seen.largestStep > largestStep) return "the view jumped: " + report.str();
     return std::nullopt;
 }
 
@@ -120,14 +123,16 @@ engine::ScriptResult autodriveUntil(engine::ScriptContext& context, Moment momen
 void addCameraScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"camera-watch", 0, 0, "camera-watch", {},
                        [](const engine::ScriptLine&, engine::ScriptContext& context) { return cameraWatch(context); }});
-    runner.addCommand({"expect-camera-clear", 1, 1, "expect-camera-clear METRES",
+    runner.addCommand({"expect-camera-clear", 1, 2, "expect-camera-clear METRES [STEP]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {
-                           const auto metres = engine::parseNumber(line.args[0].text);
-                           if (!metres || !std::isfinite(*metres)) return "'" + line.args[0].text + "' is not a number";
+                           for (const auto& arg : line.args)
+                               if (const auto metres = engine::parseNumber(arg.text); !metres || !std::isfinite(*metres))
+                                   return "'" + arg.text + "' is not a number of metres";
                            return std::nullopt;
                        },
                        [](const engine::ScriptLine& line, engine::ScriptContext& context) {
-                           return expectCameraClear(context, *engine::parseNumber(line.args[0].text));
+                           const double step = line.args.size() > 1 ? *engine::parseNumber(line.args[1].text) : kNoStepLimit;
+                           return expectCameraClear(context, *engine::parseNumber(line.args[0].text), step);
                        }});
     runner.addCommand({"expect-camera-elevation", 2, 2, "expect-camera-elevation LOWEST HIGHEST",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {

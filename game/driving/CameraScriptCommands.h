@@ -1,8 +1,11 @@
 #pragma once
 // Script commands that check and show the driving camera:
 //   camera-watch                 from now on, every frame, measure the eye against the truck (CameraWatch)
-//   expect-camera-clear METRES   no watched frame had the eye nearer than METRES to the truck's box, or
-//                                static scenery between the eye and the truck; prints what was watched
+//   expect-camera-clear METRES [STEP]
+//                                no watched frame had the eye nearer than METRES to the truck's box, or
+//                                static scenery between the eye and the truck, or (with STEP) the eye
+//                                more than STEP metres from where it was the frame before, seen from the
+//                                truck (the view jumping); prints what was watched
 //   expect-camera-elevation LOWEST HIGHEST
 //                                the eye stands LOWEST to HIGHEST degrees above the truck's horizon, seen
 //                                from the middle of the truck

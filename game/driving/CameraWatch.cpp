@@ -1,5 +1,6 @@
 #include "driving/CameraWatch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "SceneryLine.h"
@@ -36,6 +37,10 @@ void CameraWatch::lateUpdate() {
         findings_.nearest = clearance;
         findings_.nearestWhere = where(truck.position());
     }
+    const engine::Vec3 fromTruck = eye - truck.position();
+    if (seenBefore_) findings_.largestStep = std::max(findings_.largestStep, glm::distance(fromTruck, lastFromTruck_));
+    lastFromTruck_ = fromTruck;
+    seenBefore_ = true;
     if (vehicle::sceneryBetween(eye, body.centre())) {
         if (findings_.blocked++ == 0) findings_.firstBlockedWhere = where(truck.position());
     }

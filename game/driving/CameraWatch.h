@@ -25,6 +25,8 @@ public:
         std::string nearestWhere;
         int blocked = 0;
         std::string firstBlockedWhere;
+        // The farthest the eye moved in one frame, seen from the truck (a pop of the view).
+        float largestStep = 0.0f;
     };
 
     const Findings& findings() const { return findings_; }
@@ -38,4 +40,6 @@ private:
     engine::Ref<vehicle::VehicleController> truck_;
     std::vector<engine::Ref<engine::GameObject>> loads_;
     double watched_ = 0.0;
+    bool seenBefore_ = false;
+    engine::Vec3 lastFromTruck_{0.0f};
 };

@@ -106,9 +106,9 @@ void FollowCamera::start() {
 
 TruckBounds FollowCamera::truckBounds() const {
     TruckBounds box(target->transform());
-    box.add(target->gameObject());
-    if (box.empty()) box.add(target->transform().position());
-    const engine::Vec3 low = box.low(), high = box.high();
+    box.addLocal(ownLow_);
+    box.addLocal(ownHigh_);
+    const engine::Vec3 low = ownLow_, high = ownHigh_;
     for (const auto& rider : riders_) {
         if (!rider) continue;
         const engine::Vec3 at = glm::inverse(target->transform().rotation()) *
@@ -167,6 +167,8 @@ bool FollowCamera::sees(const engine::Vec3& truck, const engine::Vec3& eye, floa
     for (const engine::Vec3& corner : viewCorners(halfSize)) {
         const engine::Vec3 from = truck + corner, to = eye + corner + past;
         if (clearDistance(from, to) < glm::distance(from, to)) return false;
+        // A view with no size is its centre alone.
+        if (halfSize <= 0.0f) break;
     }
     return true;
 }
@@ -197,10 +199,17 @@ bool FollowCamera::swing(const engine::Vec3& truck, float wanted, float distance
     // be, so the eye moves before scenery reaches the view; with none, it stays where it is.
     engine::Vec3 lead(0.0f);
     if (auto* body = target->getComponent<engine::RigidBody>()) lead = body->velocity() * kLeadTime;
-    auto clear = [&](float elevation) { return sees(truck, orbitPoint(elevation, distance), kViewHalfSize); };
+    // Each elevation is looked at once a frame.
+    std::vector<std::pair<float, bool>> known;
+    auto clear = [&](float elevation) {
+        for (const auto& [at, clear] : known)
+            if (at == elevation) return clear;
+        known.emplace_back(elevation, sees(truck, orbitPoint(elevation, distance), kViewHalfSize));
+        return known.back().second;
+    };
     auto roomy = [&](float elevation) {
         const engine::Vec3 eye = orbitPoint(elevation, distance);
-        return clear(elevation) && sees(truck, eye, kRoomyHalfSize) && sees(truck + lead, eye + lead, kViewHalfSize);
+        return clear(elevation) && sees(truck, eye, kRoomyHalfSize) && sees(truck + lead, eye + lead, 0.0f);
     };
     float coming = wanted + lift_;
     if (!nearestClearElevation(wanted, kEasedSwing, roomy, coming)) coming = wanted + lift_;
@@ -280,6 +289,12 @@ void FollowCamera::lateUpdate() {
         target = gameObject().world().findObjectOfType<VehicleController>();
         snap();
         if (!target) return;
+        // The truck's own colliders keep their places on it.
+        TruckBounds parts(target->transform());
+        parts.add(target->gameObject());
+        if (parts.empty()) parts.add(target->transform().position());
+        ownLow_ = parts.low();
+        ownHigh_ = parts.high();
         riders_.clear();
         const auto* own = target->getComponent<engine::RigidBody>();
         for (engine::RigidBody* body : gameObject().world().findObjectsOfType<engine::RigidBody>())

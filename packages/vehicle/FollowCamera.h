@@ -69,7 +69,8 @@ private:
     bool swing(const engine::Vec3& truck, float wanted, float distance, float dt);
     // The centre of the view's near edge and its four corners, `halfSize` out from it.
     std::array<engine::Vec3, 5> viewCorners(float halfSize) const;
-    // Whether the view at `eye` sees `truck` past the scenery, with its near edge `halfSize` wide.
+    // Whether the view at `eye` sees `truck` past the scenery, with its near edge `halfSize` wide (0: the
+    // centre of the view alone).
     bool sees(const engine::Vec3& truck, const engine::Vec3& eye, float halfSize) const;
     // The elevation nearest to `from`, at most `reach` degrees from it, at which `clear` holds, if any.
     bool nearestClearElevation(float from, float reach, const std::function<bool(float)>& clear, float& found) const;
@@ -80,6 +81,9 @@ private:
     float restElevation_ = 10.0f;  // degrees
     float restLookAhead_ = 4.0f;   // metres ahead of the pivot where the rest view meets its ground
     float fieldOfView_ = 60.0f;
+    // The box around the truck's own colliders, in its frame.
+    engine::Vec3 ownLow_{0.0f};
+    engine::Vec3 ownHigh_{0.0f};
     // Bodies that may ride on the truck (a load on its bed), gathered when the target is found.
     std::vector<engine::Ref<engine::RigidBody>> riders_;
     float reach_ = 1.0f;  // the share of the orbit's distance the eye stands at now

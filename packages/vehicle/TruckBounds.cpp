@@ -40,10 +40,11 @@ TruckBounds::TruckBounds(const engine::Transform& truck) : origin_(truck.positio
 
 engine::Vec3 TruckBounds::local(const engine::Vec3& world) const { return glm::inverse(rotation_) * (world - origin_); }
 
-void TruckBounds::add(const engine::Vec3& world) {
-    const engine::Vec3 p = local(world);
-    low_ = glm::min(low_, p);
-    high_ = glm::max(high_, p);
+void TruckBounds::add(const engine::Vec3& world) { addLocal(local(world)); }
+
+void TruckBounds::addLocal(const engine::Vec3& local) {
+    low_ = glm::min(low_, local);
+    high_ = glm::max(high_, local);
 }
 
 void TruckBounds::add(const engine::GameObject& part) {

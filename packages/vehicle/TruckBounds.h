@@ -20,8 +20,9 @@ public:
 
     // Grows the box by every active collider on `part` and its children, triggers included.
     void add(const engine::GameObject& part);
-    // Grows the box by a world point.
+    // Grows the box by a world point, or by a point in the truck's frame.
     void add(const engine::Vec3& world);
+    void addLocal(const engine::Vec3& local);
     bool empty() const { return low_.x > high_.x; }
 
     // In the truck's frame.
