@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,7 +25,7 @@ namespace {
 
 // A jump is a stretch with no wheel down at least this long; a bump is shorter.
 constexpr double kAirborneSeconds = 0.25;
-constexpr double kNoStepLimit = 1e30;
+constexpr double kAnySpeed = 1e30;
 
 engine::ScriptResult cameraWatch(engine::ScriptContext& context) {
     engine::World& world = context.engine().world();
@@ -34,7 +35,7 @@ engine::ScriptResult cameraWatch(engine::ScriptContext& context) {
     return std::nullopt;
 }
 
-engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double margin, double largestStep) {
+engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double margin, double fastest) {
     const CameraWatch* watch = context.engine().world().findObjectOfType<CameraWatch>();
     if (!watch) return "the camera is not watched here (camera-watch, in this scene)";
     const CameraWatch::Findings& seen = watch->findings();
@@ -44,10 +45,10 @@ engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double ma
     report << seen.frames << " frames watched, the eye at the nearest " << seen.nearest << " m from the truck ("
            << seen.nearestWhere << "), " << seen.blocked << " frames with scenery between the eye and the truck";
     if (seen.blocked > 0) report << " (the first " << seen.firstBlockedWhere << ")";
-    report << "; its largest step in a frame, seen from the truck, " << seen.largestStep << " m";
+    report << "; the eye at the fastest " << seen.fastest << " m/s from one frame to the next, seen from the truck";
     std::printf("camera: %s\n", report.str().c_str());
     if (seen.nearest < margin || seen.blocked > 0) return "the camera was not clear: " + report.str();
-    if (seen.largestStep > largestStep) return "the view jumped: " + report.str();
+    if (seen.fastest > fastest) return "the view jumped: " + report.str();
     return std::nullopt;
 }
 
@@ -118,29 +119,29 @@ engine::ScriptResult autodriveUntil(engine::ScriptContext& context, Moment momen
     return std::nullopt;
 }
 
+// A check that every argument of a line is a number (of `unit`).
+std::function<engine::ScriptResult(const engine::ScriptLine&)> allNumbers(std::string unit) {
+    return [unit](const engine::ScriptLine& line) -> engine::ScriptResult {
+        for (const auto& arg : line.args)
+            if (const auto number = engine::parseNumber(arg.text); !number || !std::isfinite(*number))
+                return "'" + arg.text + "' is not a number of " + unit;
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 void addCameraScriptCommands(engine::ScriptRunner& runner) {
     runner.addCommand({"camera-watch", 0, 0, "camera-watch", {},
                        [](const engine::ScriptLine&, engine::ScriptContext& context) { return cameraWatch(context); }});
-    runner.addCommand({"expect-camera-clear", 1, 2, "expect-camera-clear METRES [STEP]",
-                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
-                           for (const auto& arg : line.args)
-                               if (const auto metres = engine::parseNumber(arg.text); !metres || !std::isfinite(*metres))
-                                   return "'" + arg.text + "' is not a number of metres";
-                           return std::nullopt;
-                       },
+    runner.addCommand({"expect-camera-clear", 1, 2, "expect-camera-clear METRES [SPEED]",
+                       allNumbers("metres"),
                        [](const engine::ScriptLine& line, engine::ScriptContext& context) {
-                           const double step = line.args.size() > 1 ? *engine::parseNumber(line.args[1].text) : kNoStepLimit;
-                           return expectCameraClear(context, *engine::parseNumber(line.args[0].text), step);
+                           const double speed = line.args.size() > 1 ? *engine::parseNumber(line.args[1].text) : kAnySpeed;
+                           return expectCameraClear(context, *engine::parseNumber(line.args[0].text), speed);
                        }});
     runner.addCommand({"expect-camera-elevation", 2, 2, "expect-camera-elevation LOWEST HIGHEST",
-                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
-                           for (const auto& arg : line.args)
-                               if (const auto degrees = engine::parseNumber(arg.text); !degrees || !std::isfinite(*degrees))
-                                   return "'" + arg.text + "' is not a number of degrees";
-                           return std::nullopt;
-                       },
+                       allNumbers("degrees"),
                        [](const engine::ScriptLine& line, engine::ScriptContext& context) {
                            return expectCameraElevation(context, *engine::parseNumber(line.args[0].text),
                                                         *engine::parseNumber(line.args[1].text));

@@ -38,7 +38,8 @@ void CameraWatch::lateUpdate() {
         findings_.nearestWhere = where(truck.position());
     }
     const engine::Vec3 fromTruck = eye - truck.position();
-    if (seenBefore_) findings_.largestStep = std::max(findings_.largestStep, glm::distance(fromTruck, lastFromTruck_));
+    if (const double dt = engine::Time::unscaledDeltaTime(); seenBefore_ && dt > 0.0)
+        findings_.fastest = std::max(findings_.fastest, glm::distance(fromTruck, lastFromTruck_) / static_cast<float>(dt));
     lastFromTruck_ = fromTruck;
     seenBefore_ = true;
     if (vehicle::sceneryBetween(eye, body.centre())) {

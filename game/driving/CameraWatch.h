@@ -25,8 +25,9 @@ public:
         std::string nearestWhere;
         int blocked = 0;
         std::string firstBlockedWhere;
-        // The farthest the eye moved in one frame, seen from the truck (a pop of the view).
-        float largestStep = 0.0f;
+        // The fastest the eye moved from one frame to the next, seen from the truck, in m/s: a pop of the
+        // view is a long way in one frame.
+        float fastest = 0.0f;
     };
 
     const Findings& findings() const { return findings_; }

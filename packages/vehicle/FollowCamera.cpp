@@ -69,8 +69,8 @@ constexpr float kLowestElevation = 2.0f;
 // A swing to the other side (down under a banner while the eye is over the wanted elevation, or up
 // while it is under) is taken only when it is this much shorter.
 constexpr float kOtherSideCost = 1.5f;
-// Easing into a swing the eye saw coming, and back out of it once the way is clear.
-// It eases only into swings this small (degrees), at most this fast (degrees a second).
+// The eye eases into a swing it saw coming and back out of it once the way is clear, at these rates,
+// only into swings this small (degrees) and at most this fast (degrees a second).
 constexpr float kSwingRate = 6.0f;
 constexpr float kSwingBackRate = 1.5f;
 constexpr float kEasedSwing = 16.0f;

@@ -1,8 +1,8 @@
 # The driving camera as players meet it, on shipped levels driven by the autopilot with a small truck and
 # a big one (0 and 7): in no frame of a run, and for three seconds after the finish, does the eye come
 # within 1.5 m of the box around the truck and the load on its bed (level 11 carries a crate), nor does
-# static scenery stand between the eye and the truck, nor does the view jump (the eye moves at most
-# half a metre in a frame, seen from the truck). On level 25 the eye has risen over the drop at the
+# static scenery stand between the eye and the truck, nor does the view jump (the eye moves no faster
+# than 40 m/s from one frame to the next, seen from the truck). On level 25 the eye has risen over the drop at the
 # deck's end, before the kicker, and three seconds after the landing it is back near its rest height.
 source "$(dirname "$0")/lib.sh"
 
@@ -10,7 +10,7 @@ watch() {
   local truck=$1 level=$2 dir="$WORK/t$1-l$2" rise=""
   mkdir -p "$dir"
   [[ $level == 25 ]] && rise=$'autodrive-until z=110 60\nexpect-camera-elevation 22 60\nautodrive-until landed 60\nwait 3\nexpect-camera-elevation 8 17'
-  printf 'set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\ncamera-watch\n%s\nautodrive 300\nwait 3\nexpect-active levelComplete\nexpect-camera-clear 1.5 0.5\n' \
+  printf 'set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\ncamera-watch\n%s\nautodrive 300\nwait 3\nexpect-active levelComplete\nexpect-camera-clear 1.5 40\n' \
     "$truck" "$((truck + 1))" "$level" "$rise" >"$dir/s"
   if "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >"$dir/out" 2>"$dir/err"; then
     echo "pass truck $truck level $level: $(grep '^camera:' "$dir/out")"
