@@ -4,21 +4,22 @@
 // moved, and places the eye on an orbit about a point above the pivot.
 //
 // The follow is damped, never overshooting: after the truck jumps to a new place on level ground (a
-// step of up to 25 m and 60 degrees; farther is followed at once) the eye settles within 1.5 s, to 2% of
-// the step (FollowCameraTest measures it in the shipped driving scene). Ground position follows
+// step of up to 25 m, turned up to 45 degrees; farther is followed at once) the eye settles within 1.5 s,
+// to 2% of the step (FollowCameraTest measures it in the shipped driving scene). Ground position follows
 // quickest; height follows more slowly, so bumps and landings do not shake the view; the heading follows
 // gently on a straight (a swing of the pivot by the player drifts back) and quickly in hard turns.
 //
 // Stunts are shown: on a ramp, in the air, and while the road ahead drops away (the deck before a
 // leap), the eye rises, draws back and looks further ahead and down, so the player sees the drop, the
-// water and the landing; after the landing it settles back to its rest pose within about 2 s.
+// water and the landing; after the landing it settles back toward its rest pose (level 25's leap: 46
+// degrees above the truck as it lands, 24 a second later, within 2 of the rest's 12 three seconds on).
 //
 // It never stands in the truck or behind scenery: the line from the truck to the eye (and to the
 // corners of the view's near edge) stays clear of static scenery. When scenery (a deck's edge, a gate's
 // banner, a wall) would block it, the eye first swings up over it (or down under a banner), easing
 // there when it sees the need coming and at once when it did not; only when no elevation is clear does
 // it come in along the line, and never nearer than 2 m outside the box around the truck and the load
-// riding on it.
+// riding on it (where scenery stands closer to the truck than that, the truck's room wins).
 
 #include <array>
 #include <functional>
