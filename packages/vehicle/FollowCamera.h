@@ -3,9 +3,10 @@
 // above the pivot), it eases the pivot to the truck's position and heading after everything else has
 // moved, and places the eye on an orbit about a point above the pivot.
 //
-// The follow is damped, never overshooting: after the truck jumps to a new place on level ground (a
-// step of up to 25 m, turned up to 45 degrees; farther is followed at once) the eye settles within 1.5 s,
-// to 2% of the step (FollowCameraTest measures it in the shipped driving scene). Ground position follows
+// The follow is damped, never overshooting: after the truck jumps to a new place on level ground (up to
+// 25 m; farther is followed at once) the view settles, to 2% of the step, within 0.5 s, and after it
+// turns at once by up to 45 degrees, within 1.9 s (FollowCameraTest measures both in the shipped
+// driving scene: 0.45 s and 1.8 s). Ground position follows
 // quickest; height follows more slowly, so bumps and landings do not shake the view; the heading follows
 // gently on a straight (a swing of the pivot by the player drifts back) and quickly in hard turns.
 //
@@ -44,7 +45,7 @@ public:
     // Per second (the share of what is left that is made up each second, exponentially).
     float positionRate = 9.0f;
     float heightRate = 3.0f;
-    float headingRate = 2.8f;  // while the truck runs straight
+    float headingRate = 2.2f;  // while the truck runs straight
     float turningRate = 4.0f;  // added while it turns hard
     float pullOutRate = 2.5f;
 

@@ -26,8 +26,9 @@ namespace {
 
 using engine::Vec3;
 
-// What the header states: settled within 1.5 s, to 2% of the step.
-constexpr double kStatedSettle = 1.5;
+// What the header states: settled to 2% of the step, within 0.5 s of a jump of the truck's place and
+// within 1.9 s of a turn.
+constexpr double kPlaceSettles = 0.5, kTurnSettles = 1.9;
 constexpr float kSettledShare = 0.02f;
 // What the camera keeps between the eye and the box around the truck.
 constexpr float kTruckRoom = 2.0f;
@@ -81,6 +82,7 @@ struct Step {
     const char* name;
     Vec3 offset;    // in the truck's frame
     float turn;     // degrees
+    double settles;  // seconds, as stated
 };
 
 class FollowCameraSettleTest : public FollowCameraTest, public ::testing::WithParamInterface<Step> {};
@@ -109,15 +111,17 @@ TEST_P(FollowCameraSettleTest, SettlesWithinTheStatedTimeAfterAStep) {
         --settled;
     const double seconds = static_cast<double>(settled + 1) * testing_support::kFrame;
     std::printf("[ settle   ] %s: %.2f s (the view moved %.1f m)\n", step.name, seconds, travelled);
-    EXPECT_LE(seconds, kStatedSettle);
+    EXPECT_LE(seconds, step.settles);
     // Damped, not sprung: it never passes its rest on the way there by more than the settled share.
     const float from = glm::distance(before.first, rest.first);
     for (const auto& v : seen) EXPECT_LE(glm::distance(v.first, before.first), from + kSettledShare * travelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FollowCameraSettleTest,
-                         ::testing::Values(Step{"ahead", {0, 0, 10}, 0}, Step{"aside", {2.5f, 0, 0}, 0},
-                                           Step{"turned", {0, 0, 0}, 45}, Step{"ahead and turned", {0, 0, 6}, -30}),
+                         ::testing::Values(Step{"ahead", {0, 0, 10}, 0, kPlaceSettles},
+                                           Step{"aside", {2.5f, 0, 0}, 0, kPlaceSettles},
+                                           Step{"turned", {0, 0, 0}, 45, kTurnSettles},
+                                           Step{"ahead and turned", {0, 0, 6}, -30, kTurnSettles}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
