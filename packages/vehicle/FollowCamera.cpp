@@ -77,8 +77,9 @@ constexpr float kEasedSwing = 16.0f;
 constexpr float kSwingSpeed = 45.0f;
 // The closest the eye comes to the box around the truck and its load.
 constexpr float kTruckRoom = 2.0f;
-// Bodies that ride on the truck: over its footprint, up to this far above its box.
-constexpr float kRiderHeadroom = 3.0f;
+// Bodies that ride on the truck lie within its box grown by this much to the sides and ends and this
+// much upward (a load on its bed).
+constexpr float kRiderOverhang = 0.5f, kRiderHeadroom = 3.0f;
 // The truck is kept in the view: at most this share of the half view below its centre, this much above.
 constexpr float kTruckLowest = 0.6f, kTruckHighest = 0.15f;
 
@@ -108,14 +109,19 @@ TruckBounds FollowCamera::truckBounds() const {
     TruckBounds box(target->transform());
     box.addLocal(ownLow_);
     box.addLocal(ownHigh_);
-    const engine::Vec3 low = ownLow_, high = ownHigh_;
+    // What rides on the truck lies on it: within its footprint, from its floor to a little over its top.
+    const engine::Vec3 low = ownLow_ - engine::Vec3(kRiderOverhang, 0.0f, kRiderOverhang);
+    const engine::Vec3 high = ownHigh_ + engine::Vec3(kRiderOverhang, kRiderHeadroom, kRiderOverhang);
     for (const auto& rider : riders_) {
         if (!rider) continue;
-        const engine::Vec3 at = glm::inverse(target->transform().rotation()) *
-                                (rider->transform().position() - target->transform().position());
-        if (at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z && at.y >= low.y &&
-            at.y <= high.y + kRiderHeadroom)
-            box.add(rider->gameObject());
+        TruckBounds load(target->transform());
+        load.add(rider->gameObject());
+        if (load.empty()) continue;
+        const engine::Vec3 from = load.low(), to = load.high();
+        if (from.x >= low.x && from.y >= low.y && from.z >= low.z && to.x <= high.x && to.y <= high.y && to.z <= high.z) {
+            box.addLocal(from);
+            box.addLocal(to);
+        }
     }
     return box;
 }
