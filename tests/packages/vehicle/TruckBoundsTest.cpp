@@ -1,6 +1,6 @@
-// The box around a truck's colliders, in the truck's own frame: a turned part, a part's scale and a sphere
-// scale and a sphere all count as they stand, and the clearance and exit distance the camera keeps to
-// it are measured from that box, whichever way the truck faces.
+// The box around a truck's colliders, in the truck's own frame: a turned part, a part's scale and a
+// sphere all count as they stand, and the clearance and exit distance the camera keeps to it are
+// measured from that box, whichever way the truck faces.
 
 #include <gtest/gtest.h>
 
