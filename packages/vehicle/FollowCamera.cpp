@@ -306,7 +306,6 @@ void FollowCamera::lateUpdate() {
         for (engine::RigidBody* body : gameObject().world().findObjectsOfType<engine::RigidBody>())
             if (body != own && !body->isKinematic()) riders_.emplace_back(body);
     }
-    if (!eye_) return;
     // Real time: the view still settles while the game is paused.
     const float dt = static_cast<float>(engine::Time::unscaledDeltaTime());
     const engine::Vec3 goal = target->transform().position();
@@ -328,6 +327,7 @@ void FollowCamera::lateUpdate() {
             rate += turningRate * std::clamp(std::abs(body->angularVelocity().y) / kBriskTurn, 0.0f, 1.0f);
         transform().setEulerAngles({0, here + turnBetween(here, heading) * ease(rate, dt), 0});
     }
+    if (!eye_) return;
     const TruckBounds truck = truckBounds();
     followStunt(truck, dt);
     placeEye(truck, dt);
