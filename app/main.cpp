@@ -17,6 +17,7 @@
 #include "NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
+#include "driving/CameraScriptCommands.h"
 #include "driving/DrivingScriptCommands.h"
 #include "driving/LevelRecipes.h"
 #include "driving/TruckScriptCommands.h"
@@ -107,6 +108,7 @@ int runGame(const Options& options) {
     engine::addUiScriptCommands(script);
     addDrivingScriptCommands(script);
     addTruckScriptCommands(script);
+    addCameraScriptCommands(script);
     addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;

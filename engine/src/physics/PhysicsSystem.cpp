@@ -59,7 +59,12 @@ void PhysicsSystem::sceneBuilt() { world_->placePending(); }
 
 bool PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                             bool hitTriggers) {
-    return world_->raycast(origin, direction, maxDistance, hit, hitTriggers);
+    return world_->raycast(origin, direction, maxDistance, hit,
+                           hitTriggers ? physics::PhysicsWorld::RayStops::SolidAndTriggers : physics::PhysicsWorld::RayStops::Solid);
+}
+
+bool PhysicsSystem::raycastStatic(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) {
+    return world_->raycast(origin, direction, maxDistance, hit, physics::PhysicsWorld::RayStops::Static);
 }
 
 Vec3 PhysicsSystem::gravity() const { return world_->gravity(); }
@@ -70,6 +75,11 @@ namespace Physics {
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
     PhysicsSystem* physics = PhysicsSystem::current();
     return physics && physics->raycast(origin, direction, maxDistance, hit, hitTriggers);
+}
+
+bool raycastStatic(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    return physics && physics->raycastStatic(origin, direction, maxDistance, hit);
 }
 
 Vec3 gravity() {

@@ -486,14 +486,17 @@ struct ClosestHit final : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers) {
+                           RayStops stops) {
     place();
     const float length = glm::length(direction);
     if (length <= 0.0f || maxDistance <= 0.0f) return false;
     const Vec3 end = origin + direction / length * maxDistance;
     ClosestHit ray(toBt(origin), toBt(end));
     ray.m_collisionFilterGroup = Filter::DefaultFilter;
-    ray.m_collisionFilterMask = hitTriggers ? Filter::AllFilter : (Filter::AllFilter ^ Filter::SensorTrigger);
+    // Filtered in the broadphase: what a ray passes through never reaches the narrow phase.
+    ray.m_collisionFilterMask = stops == RayStops::Static            ? kStaticGroup
+                                : stops == RayStops::SolidAndTriggers ? Filter::AllFilter
+                                                                      : (Filter::AllFilter ^ Filter::SensorTrigger);
     dynamics_->rayTest(toBt(origin), toBt(end), ray);
     if (!ray.hasHit()) return false;
     const auto* actor = static_cast<const Actor*>(ray.m_collisionObject->getUserPointer());

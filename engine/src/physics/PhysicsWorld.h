@@ -80,7 +80,9 @@ public:
     void step(double dt);
     ContactTracker& contacts() { return contacts_; }
 
-    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, bool hitTriggers);
+    // What a ray stops at: every collider but triggers, triggers too, or static colliders alone.
+    enum class RayStops { Solid, SolidAndTriggers, Static };
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, RayStops stops);
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 

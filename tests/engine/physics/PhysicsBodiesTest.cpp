@@ -152,6 +152,39 @@ TEST_F(PhysicsTest, RaycastFindsTheChildColliderAndSkipsTriggers) {
     EXPECT_EQ(hit.collider, &rightBox);
 }
 
+// A ray across the scenery alone (a line of sight) passes through every body, moving or kinematic, and
+// every trigger, to the static collider behind them.
+TEST_F(PhysicsTest, AStaticRayPassesThroughBodiesAndTriggersToTheScenery) {
+    engine::GameObject& g = ground();
+    engine::GameObject& cart = world().createObject("cart");
+    cart.transform().setPosition({0, 2, 0});
+    cart.addComponent<engine::RigidBody>().setKinematic(true);
+    cart.addComponent<engine::BoxCollider>().setSize({2, 1, 2});
+    engine::GameObject& crate = box("crate", {4, 0.5f, 0});
+    engine::GameObject& fog = world().createObject("fog");
+    fog.transform().setPosition({0, 5, 0});
+    auto& fogBox = fog.addComponent<engine::BoxCollider>();
+    fogBox.setSize({20, 1, 20});
+    fogBox.setTrigger(true);
+    frames(1);
+
+    for (float x : {0.0f, 4.0f}) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::raycast({x, 10, 0}, {0, -1, 0}, 20.0f, hit));
+        EXPECT_NE(hit.rigidBody, nullptr) << "an ordinary ray stops at the body";
+        ASSERT_TRUE(engine::Physics::raycastStatic({x, 10, 0}, {0, -1, 0}, 20.0f, hit));
+        EXPECT_EQ(hit.collider, g.getComponent<engine::BoxCollider>());
+        EXPECT_EQ(hit.rigidBody, nullptr);
+        EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+    }
+    // Along the ground, through the crate: nothing static.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::raycast({-10, 0.5f, 0}, {1, 0, 0}, 30.0f, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), &crate);
+    EXPECT_FALSE(engine::Physics::raycastStatic({-10, 0.5f, 0}, {1, 0, 0}, 30.0f, hit));
+}
+
 TEST_F(PhysicsTest, ForcesImpulsesAndBulletAccess) {
     engine::GameObject& b = box("puck", {0, 10, 0}, 2.0f);
     auto& body = *b.getComponent<engine::RigidBody>();

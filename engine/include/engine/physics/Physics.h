@@ -42,6 +42,9 @@ constexpr float kDefaultGravity = -9.81f;
 // running engine has no physics.
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
              bool hitTriggers = false);
+// The nearest static collider (one with no body: the ground, the track, walls) along the ray; bodies,
+// moving or kinematic, and trigger volumes are passed through, at no cost beyond their bounds.
+bool raycastStatic(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit);
 
 Vec3 gravity();
 void setGravity(const Vec3& gravity);
