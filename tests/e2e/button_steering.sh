@@ -1,6 +1,6 @@
 # The arrow keys steer the shipped trucks as a player on buttons wants: on level 1's start straight, at
 # about 30 km/h, a 0.3 s tap of Right turns the truck a few degrees (it used to be twenty), a tap of Left
-# puts it back on its line and it drives on down the road, and Right held for a second turns it into a
+# puts it back on its line and it drives on down the road, and Right held for 0.8 s turns it into a
 # bend; the light truck and the heaviest alike.
 source "$(dirname "$0")/lib.sh"
 
@@ -28,12 +28,12 @@ wait 2
 expect-inactive levelFail"
   tap=$(turned "$WORK/under-way.jsonl" "$WORK/tapped.jsonl")
   back=$(turned "$WORK/under-way.jsonl" "$WORK/back.jsonl")
-  drive $truck "hold gas+right 1
+  drive $truck "hold gas+right 0.8
 dump-scene $WORK/held.jsonl"
   held=$(turned "$WORK/under-way.jsonl" "$WORK/held.jsonl")
-  echo "truck $truck: a 0.3 s tap of Right turned it $tap degrees, a tap of Left brought it to $back, Right held 1 s turned it $held"
+  echo "truck $truck: a 0.3 s tap of Right turned it $tap degrees, a tap of Left brought it to $back, Right held 0.8 s turned it $held"
   within "$tap" 1 10 || fail "truck $truck: a 0.3 s tap of Right turned it $tap degrees"
   within "$back" -4 4 || fail "truck $truck: a tap of Left did not put it back on its line ($back degrees)"
-  within "$held" 12 45 || fail "truck $truck: Right held for a second turned it $held degrees"
+  within "$held" 10 40 || fail "truck $truck: Right held for 0.8 s turned it $held degrees"
 done
 echo ok

@@ -8,8 +8,9 @@ events() { grep -c "\"parameter\":\"$2\"" "$1/events.jsonl" || true; }
 cat >"$WORK/revive.script" <<'SCRIPT'
 set-pref LevelNo 6
 set-pref Tutorial 1
-hold gas 4
-hold right 1.5
+hold gas 3.2
+hold gas+right 0.6
+hold gas 1
 wait 4
 expect-active levelFail
 tap Revive
