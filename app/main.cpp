@@ -18,6 +18,7 @@
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/DrivingScriptCommands.h"
+#include "driving/HazardContactCommands.h"
 #include "driving/LevelRecipes.h"
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
@@ -105,6 +106,7 @@ int runGame(const Options& options) {
     engine::addInputScriptCommands(script);
     engine::addUiScriptCommands(script);
     addDrivingScriptCommands(script);
+    addHazardContactCommands(script);
     addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;

@@ -47,8 +47,8 @@ float speedAfter(float v, float cruise, float pull, float topSpeed, float dt) {
 }  // namespace
 
 HazardTiming::TruckSize HazardTiming::sizeOf(const vehicle::VehicleController& truck) {
-    // Everything of it that a hazard can touch: its body's boxes and its wheels' contact volumes, in
-    // the truck's own frame (they sit unturned below its root).
+    // Everything of it that a hazard can touch: its body's boxes, what stands proud of them and its
+    // wheels' contact volumes, in the truck's own frame (they sit unturned below its root).
     TruckSize size;
     const engine::Transform& root = truck.transform();
     auto grow = [&](const engine::Vec3& centre, const engine::Vec3& half) {
@@ -61,6 +61,9 @@ HazardTiming::TruckSize HazardTiming::sizeOf(const vehicle::VehicleController& t
         grow(root.inverseTransformPoint(box->transform().transformPoint(box->center())), box->size() * 0.5f);
     for (const auto* ball : truck.gameObject().getComponentsInChildren<engine::SphereCollider>())
         grow(root.inverseTransformPoint(ball->transform().transformPoint(ball->center())), engine::Vec3(ball->radius()));
+    for (const auto* hull : truck.gameObject().getComponentsInChildren<engine::MeshCollider>())
+        for (const engine::Vec3& v : hull->vertices())
+            grow(root.inverseTransformPoint(hull->transform().transformPoint(v + hull->center())), engine::Vec3(0.0f));
     return size;
 }
 

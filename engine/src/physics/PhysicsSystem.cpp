@@ -62,6 +62,8 @@ bool PhysicsSystem::raycast(const Vec3& origin, const Vec3& direction, float max
     return world_->raycast(origin, direction, maxDistance, hit, hitTriggers);
 }
 
+float PhysicsSystem::overlapDepth(const Collider& a, const Collider& b) { return world_->overlapDepth(a, b); }
+
 Vec3 PhysicsSystem::gravity() const { return world_->gravity(); }
 void PhysicsSystem::setGravity(const Vec3& gravity) { world_->setGravity(gravity); }
 
@@ -70,6 +72,11 @@ namespace Physics {
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
     PhysicsSystem* physics = PhysicsSystem::current();
     return physics && physics->raycast(origin, direction, maxDistance, hit, hitTriggers);
+}
+
+float overlapDepth(const Collider& a, const Collider& b) {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    return physics ? physics->overlapDepth(a, b) : 0.0f;
 }
 
 Vec3 gravity() {

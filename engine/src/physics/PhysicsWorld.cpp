@@ -507,6 +507,39 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     return true;
 }
 
+namespace {
+// The deepest point of a pair test: Bullet reports a penetration as a negative distance.
+struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
+    btScalar deepest = 0.0f;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        deepest = std::min(deepest, point.getDistance());
+        return 0.0f;
+    }
+};
+}  // namespace
+
+// Each collider as a shape of its own, built as the world builds it (a moving body's mesh as its hull),
+// so what is measured is what collides.
+float PhysicsWorld::overlapDepth(const Collider& a, const Collider& b) {
+    ShapeStore store;
+    btCollisionObject objects[2];
+    const Collider* colliders[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const Collider& c = *colliders[i];
+        btCollisionShape* shape =
+            buildShape(c.shape(), lossyScale(c.transform().localToWorld()), ownerOf(c) != nullptr, store);
+        Vec3 position;
+        Quat rotation;
+        colliderPose(c, position, rotation);
+        objects[i].setCollisionShape(shape);
+        objects[i].setWorldTransform(toBt(position, rotation));
+    }
+    DeepestPoint result;
+    dynamics_->contactPairTest(&objects[0], &objects[1], result);
+    return static_cast<float>(-result.deepest);
+}
+
 Vec3 PhysicsWorld::gravity() const { return toVec3(dynamics_->getGravity()); }
 
 void PhysicsWorld::setGravity(const Vec3& gravity) { dynamics_->setGravity(toBt(gravity)); }

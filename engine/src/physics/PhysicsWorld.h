@@ -81,6 +81,8 @@ public:
     ContactTracker& contacts() { return contacts_; }
 
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, bool hitTriggers);
+    // How deep the two colliders reach into each other at their objects' poses as they are now.
+    float overlapDepth(const Collider& a, const Collider& b);
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 

@@ -43,6 +43,11 @@ constexpr float kDefaultGravity = -9.81f;
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
              bool hitTriggers = false);
 
+// How far two colliders reach into each other, each at its object's pose as it is now (where it is
+// drawn, which may be ahead of the last physics step), with the shape the physics builds for it: 0
+// when they do not touch, or when the running engine has no physics.
+float overlapDepth(const Collider& a, const Collider& b);
+
 Vec3 gravity();
 void setGravity(const Vec3& gravity);
 

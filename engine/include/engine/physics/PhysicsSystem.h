@@ -42,6 +42,7 @@ public:
 
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = false);
+    float overlapDepth(const Collider& a, const Collider& b);
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 
