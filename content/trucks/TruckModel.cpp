@@ -60,8 +60,8 @@ void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
     for (float side : {-1.0f, 1.0f})
         s.box({side * (w * 0.47f + 0.01f), base + height * 0.62f, cabZ + 0.1f}, {0.04f, height * 0.42f, depth * 0.6f}, kGlass);
     // A grille and lamps on the bonnet's front.
-    s.box({0, base + 0.28f, frontZ + 0.01f}, {w * 0.6f, 0.36f, 0.04f}, look.accent);
-    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.36f, base + 0.36f, frontZ + 0.02f}, {0.28f, 0.18f, 0.04f}, kLamp);
+    s.box({0, base + 0.28f, frontZ + 0.01f}, {w * 0.6f, 0.36f, 0.02f}, look.accent);
+    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.36f, base + 0.36f, frontZ + 0.01f}, {0.28f, 0.18f, 0.02f}, kLamp);
     for (const BodyBlock& lamp : roofLamps(look)) s.box(lamp.centre, lamp.size, kLamp);
     for (const BodyBlock& stack : exhaustStacks(look))
         s.cylinder(stack.centre, stack.size.x / 2, stack.size.y, kChrome, {0, 0, 0}, 10);
@@ -103,7 +103,7 @@ void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) 
     if (look.bed == BedShape::Tanker) {
         s.cylinder({0, tankCentreY(), bedZ}, tankRadius(look), bedLength * 0.95f, look.body, {90, 0, 0}, 18);
         for (float z : {0.2f, 0.5f, 0.8f}) {
-            s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
+            s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.78f, 0.1f, 0.08f}, look.accent);
             // Brackets from the bands up to the rack's edges.
             for (float side : {-1.0f, 1.0f})
                 s.box({side * rackWidth(look) * 0.45f, (tankCentreY() + rackTop(look)) / 2, rearZ + bedLength * z},
@@ -122,16 +122,15 @@ void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) 
             case BedShape::Tanker: sculptFence(s, wall, kChrome); break;
         }
     }
-    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.38f, floorY + 0.05f, rearZ - 0.02f}, {0.26f, 0.14f, 0.04f}, kTailLamp);
+    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.38f, floorY, rearZ - 0.01f}, {0.26f, 0.12f, 0.02f}, kTailLamp);
 }
 
 std::shared_ptr<const engine::Mesh> bodyMesh(const TruckLook& look) {
     MeshKit s;
-    const float half = look.length / 2;
-    // Chassis rails and bumpers.
-    s.box({0, 0.3f, 0}, {look.width * 0.7f, 0.22f, look.length * 0.94f}, look.accent);
-    s.box({0, 0.35f, half - 0.05f}, {look.width, 0.22f, 0.22f}, kChrome);
-    s.box({0, 0.35f, -half + 0.05f}, {look.width, 0.22f, 0.22f}, look.accent);
+    // Chassis rails and bumpers, the front one chrome.
+    const std::vector<BodyBlock> frame = chassisFrame(look);
+    const Vec3 paint[] = {look.accent, kChrome, look.accent};
+    for (size_t i = 0; i < frame.size(); ++i) s.box(frame[i].centre, frame[i].size, paint[i]);
     for (const BodyBlock& bar : bullBar(look)) s.box(bar.centre, bar.size, kChrome);
     for (const BodyBlock& guard : mudguards(look)) s.box(guard.centre, guard.size, look.body);
     sculptCab(s, look, noseZ(look));
@@ -175,6 +174,13 @@ std::vector<BodyBlock> mudguards(const TruckLook& look) {
     return guards;
 }
 
+std::vector<BodyBlock> chassisFrame(const TruckLook& look) {
+    const float half = look.length / 2;
+    return {{"Chassis rails", {0, 0.3f, 0}, {look.width * 0.7f, 0.22f, look.length * 0.94f}},
+            {"Front bumper", {0, 0.35f, half - 0.05f}, {look.width, 0.22f, 0.22f}},
+            {"Rear bumper", {0, 0.35f, -half + 0.05f}, {look.width, 0.22f, 0.22f}}};
+}
+
 std::vector<BodyBlock> bullBar(const TruckLook& look) {
     if (!look.bullBar) return {};
     const float z = look.length / 2 + 0.12f;
@@ -206,7 +212,7 @@ std::vector<BodyBlock> exhaustStacks(const TruckLook& look) {
 
 std::vector<BodyBlock> proudDetails(const TruckLook& look) {
     std::vector<BodyBlock> details = mudguards(look);
-    for (auto part : {bullBar, roofLamps, exhaustStacks}) {
+    for (auto part : {chassisFrame, bullBar, roofLamps, exhaustStacks}) {
         const std::vector<BodyBlock> more = part(look);
         details.insert(details.end(), more.begin(), more.end());
     }

@@ -63,6 +63,8 @@ std::vector<BodyBlock> cabBlocks(const TruckLook& look);
 BodyBlock bonnetBlock(const TruckLook& look);
 // The mudguards over the wheels, a little wider than the tyres under them.
 std::vector<BodyBlock> mudguards(const TruckLook& look);
+// The chassis rails under the body and the bumpers at its ends (front, then rear, after the rails).
+std::vector<BodyBlock> chassisFrame(const TruckLook& look);
 // What a truck may carry beyond its body (none where its look has none): the bull bar's posts and
 // rail, the lamps on the cab's roof, the exhaust stacks (drawn as cylinders in these boxes).
 std::vector<BodyBlock> bullBar(const TruckLook& look);

@@ -19,8 +19,10 @@ constexpr float kLookAheadDistance = 60.0f;
 constexpr double kLookAheadSeconds = 7.0;
 constexpr double kStep = 0.05;
 constexpr double kSlack = 0.15;
-// The room kept round the truck.
+// The room kept round what of the truck can touch: ahead, behind and above it, and more to its sides,
+// where it strays from its line on the way through.
 constexpr float kMargin = 0.4f;
+constexpr float kMarginAside = 0.7f;
 // How hard the truck is assumed to brake when it has to stop short of a hazard.
 constexpr float kBraking = 3.5f;
 // How far short of a hazard's reach a held-back truck waits.
@@ -175,7 +177,7 @@ HazardTiming::Pose HazardTiming::along(const Way& way, float metres) const {
 bool HazardTiming::meets(const Hazard& hazard, const TruckSize& size, const Way& way, float speed, float acceleration,
                          float cruise, float topSpeed) const {
     const engine::Vec3 up(0.0f, 1.0f, 0.0f);
-    const engine::Vec3 truckHalf(size.halfWidth + kMargin, (size.height - size.bottom) / 2 + kMargin,
+    const engine::Vec3 truckHalf(size.halfWidth + kMarginAside, (size.height - size.bottom) / 2 + kMargin,
                                  size.halfLength + kMargin);
     float travelled = 0.0f;
     float v = std::max(speed, 0.0f);
