@@ -1,7 +1,6 @@
 #include "driving/HazardContactCommands.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,34 +27,6 @@ constexpr float kSetDownHeight = 0.7f;
 // The road is looked for from this high above the way.
 constexpr float kLookDownFrom = 2.5f;
 
-// Where the way passes nearest to `at` (measured flat), with the way's height there, and the way's
-// direction there.
-struct WayPoint {
-    engine::Vec3 point{0.0f};
-    engine::Vec3 forward{0.0f, 0.0f, 1.0f};
-};
-
-std::optional<WayPoint> wayNear(const std::vector<vehicle::GuidePoint>& path, const engine::Vec3& at) {
-    std::optional<WayPoint> best;
-    float nearest = std::numeric_limits<float>::max();
-    const engine::Vec3 flat(at.x, 0.0f, at.z);
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-        engine::Vec3 a = path[i].position, b = path[i + 1].position;
-        a.y = b.y = 0.0f;
-        const engine::Vec3 ab = b - a;
-        const float length = glm::length(ab);
-        if (length < 1e-2f) continue;
-        const float t = glm::clamp(glm::dot(flat - a, ab) / (length * length), 0.0f, 1.0f);
-        const float distance = glm::length(a + ab * t - flat);
-        if (distance < nearest) {
-            nearest = distance;
-            best = WayPoint{a + ab * t, ab / length};
-            best->point.y = glm::mix(path[i].position.y, path[i + 1].position.y, t);
-        }
-    }
-    return best;
-}
-
 // The top of what the truck can stand on below `above`: the first thing hit that is no hazard.
 // Cast from a little above the way, under a hammer's frame or a crusher's gantry.
 std::optional<engine::Vec3> groundBelow(engine::Vec3 above) {
@@ -77,7 +48,7 @@ engine::ScriptResult placeTruckAtHazard(engine::ScriptContext& context, int numb
         return "this course has " + std::to_string(hazards.size()) + " hazards, not a hazard " + std::to_string(number);
     const obstacles& hazard = *hazards[static_cast<size_t>(number - 1)];
     const engine::Vec3 at = hazard.transform().position();
-    const auto near = wayNear(currentGuidePath(world), at);
+    const auto near = nearestOnWay(currentGuidePath(world), at);
     if (!near) return "this level has no way to stand on";
     const engine::Vec3 forward = near->forward;
     const engine::Vec3 right(forward.z, 0.0f, -forward.x);
@@ -92,9 +63,11 @@ engine::ScriptResult placeTruckAtHazard(engine::ScriptContext& context, int numb
         body->setAngularVelocity(engine::Vec3(0.0f));
     }
     std::ostringstream line;
-    line << "truck set down " << back << " m short of hazard " << number << " (" << hazard.gameObject().name()
-         << (hazard.getComponent<engine::Animator>() ? ", moving" : ", standing") << " at " << at.x << ", " << at.y << ", " << at.z << "), " << aside << " m aside, at " << t.position().x << ", "
-         << t.position().y << ", " << t.position().z;
+    const engine::Vec3 now = t.position();
+    line << "truck set down " << back << " m short of hazard " << number << ", " << aside << " m aside, at " << now.x
+         << ", " << now.y << ", " << now.z << " (" << hazard.gameObject().name()
+         << (hazard.getComponent<engine::Animator>() ? ", moving" : ", standing") << ", at " << at.x << ", " << at.y
+         << ", " << at.z << ")";
     engine::Log::info(line.str());
     context.runFrame();
     return std::nullopt;

@@ -1,7 +1,6 @@
 #include "driving/HazardReachWatch.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "driving/CourseGuidePath.h"
@@ -15,27 +14,6 @@
 
 namespace {
 
-// How far along the way (flat) the point nearest to `at` lies.
-float alongWay(const std::vector<vehicle::GuidePoint>& path, const engine::Vec3& at) {
-    float nearest = std::numeric_limits<float>::max(), walked = 0.0f, best = 0.0f;
-    const engine::Vec3 flat(at.x, 0.0f, at.z);
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-        engine::Vec3 a = path[i].position, b = path[i + 1].position;
-        a.y = b.y = 0.0f;
-        const engine::Vec3 ab = b - a;
-        const float length = glm::length(ab);
-        if (length < 1e-2f) continue;
-        const float t = glm::clamp(glm::dot(flat - a, ab) / (length * length), 0.0f, 1.0f);
-        const float distance = glm::length(a + ab * t - flat);
-        if (distance < nearest) {
-            nearest = distance;
-            best = walked + t * length;
-        }
-        walked += length;
-    }
-    return best;
-}
-
 bool isCourseHazard(const obstacles& o) { return !o.isLoadedObs && !o.getComponent<WaterSplash>(); }
 
 }  // namespace
@@ -44,7 +22,10 @@ std::vector<obstacles*> courseHazards(engine::World& world) {
     const std::vector<vehicle::GuidePoint> path = currentGuidePath(world);
     std::vector<std::pair<float, obstacles*>> met;
     for (obstacles* o : world.findObjectsOfType<obstacles>())
-        if (isCourseHazard(*o)) met.emplace_back(alongWay(path, o->transform().position()), o);
+        if (isCourseHazard(*o)) {
+            const auto place = nearestOnWay(path, o->transform().position());
+            met.emplace_back(place ? place->along : 0.0f, o);
+        }
     std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<obstacles*> hazards;
     for (const auto& [along, o] : met) hazards.push_back(o);
