@@ -1,13 +1,13 @@
-# The shipped levels' moving hazards meet the truck as solids: a slider or a hammer that sweeps into a
-# truck standing in its way, and a truck driven into one, never show inside the truck (after every frame,
-# from the contact on and for seconds after it, no hazard's collider reaches into the truck's body by more
-# than a few centimetres: what a truck driving into it at 8 m/s covers in one physics step); the hazard
-# stops where it struck and the fail panel follows. A hazard the truck stands clear of by a hand's width
+# The shipped levels' moving hazards meet the truck as solids: a slider, a hammer or a crusher that
+# sweeps into a truck standing in its way, and a truck driven into one (up to 14 m/s, off a 40 m run),
+# never show inside the truck (after every frame, from the contact on and for seconds after it, no
+# hazard's collider reaches into the truck's body by more than 2 cm); the hazard stops where it struck
+# and the fail panel follows. A hazard the truck stands clear of by a hand's width
 # ends nothing; touching it does.
 source "$(dirname "$0")/lib.sh"
 
 # Deeper than this, the player would see a hazard inside the truck.
-readonly REACH=0.06
+readonly REACH=0.02
 # The moving hazards of a dump, each with its pose (position and turn).
 moving_hazards() { grep '"Animator"' "$1" | grep '"obstacles"'; }
 export -f moving_hazards
@@ -15,9 +15,11 @@ export GAME WORK REACH
 
 # level truck hazard back aside what-the-truck-does: hazards count in the order the way meets them
 # (level 25: its deck's barrel, then the slider after the landing; level 40: the hammer, then two
-# sliders; level 60, assembled: two sliders and a kerb block; level 58, assembled: a hammer second).
+# sliders; level 60, assembled: two sliders and a kerb block; level 58, assembled: a hammer second;
+# level 67, assembled: a crusher first).
 cases="25 0 2 0 -2.6 wait_5
 25 0 2 14 0 hold_gas_3
+25 0 2 40 -2.5 hold_gas_4
 25 6 2 14 0 hold_gas_3
 40 0 1 0 -2.5 wait_5
 40 6 1 0 -2.5 wait_5
@@ -25,7 +27,9 @@ cases="25 0 2 0 -2.6 wait_5
 40 0 3 14 0 hold_gas_3
 60 0 1 0 -2.6 wait_5
 60 3 1 14 0 hold_gas_3
-58 0 2 0 -2.5 wait_5"
+58 0 2 0 -2.5 wait_5
+67 0 1 0 0 wait_3
+67 5 1 0 0 wait_3"
 results=$(echo "$cases" | xargs -P 4 -L 1 bash -c '
     level=$0 truck=$1 hazard=$2 back=$3 aside=$4 act=${5//_/ } dir="$WORK/hit-$0-$1-$2-$3-$4"
     mkdir -p "$dir"

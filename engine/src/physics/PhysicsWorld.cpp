@@ -348,6 +348,7 @@ void PhysicsWorld::step(double dt) {
     readFromScene();
     applyDrag(dt);
     dynamics_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    separateFromKinematic();
     writeToScene();
     collectContacts();
 }
@@ -404,6 +405,58 @@ void PhysicsWorld::applyDrag(double dt) {
         const btScalar angular = static_cast<btScalar>(1.0 / (1.0 + dt * component->angularDrag()));
         body->setLinearVelocity(body->getLinearVelocity() * linear);
         body->setAngularVelocity(body->getAngularVelocity() * angular);
+    }
+}
+
+namespace {
+// A dynamic body is never left deeper than this in a kinematic one, and is set back to touching it,
+// this deep, so that the next step finds the contact and stops it there.
+constexpr btScalar kDeepestLeft = 0.02f;
+constexpr btScalar kLeftTouching = 0.005f;
+
+// The deepest point of a pair test and which way it pushes the second object out of the first.
+struct DeepestPush final : btCollisionWorld::ContactResultCallback {
+    explicit DeepestPush(const btCollisionObject* pushed) : pushed_(pushed) {}
+    btScalar depth = 0.0f;
+    btVector3 out{0.0f, 0.0f, 0.0f};
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (-point.getDistance() <= depth) return 0.0f;
+        depth = -point.getDistance();
+        // Bullet's normal lies on the second object of the pair, pointing toward the first.
+        out = first->getCollisionObject() == pushed_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        return 0.0f;
+    }
+
+private:
+    const btCollisionObject* pushed_;
+};
+}  // namespace
+
+// The solver only learns of a contact at the step after the one that made it, so a body fast into a
+// kinematic one (a truck at 14 m/s into a moving hazard: 12 cm a step) would be drawn a step's travel
+// inside it. Set back to touching it, the body meets the contact at the next step as a resting one.
+void PhysicsWorld::separateFromKinematic() {
+    for (const auto& [kinematicComponent, kinematic] : bodies_) {
+        if (!kinematicComponent->isKinematic() || kinematic->colliders.empty()) continue;
+        btRigidBody* mover = kinematic->rigidBody();
+        btVector3 moverLow, moverHigh;
+        mover->getCollisionShape()->getAabb(mover->getWorldTransform(), moverLow, moverHigh);
+        for (const auto& [component, actor] : bodies_) {
+            if (component->isKinematic() || actor->colliders.empty()) continue;
+            btRigidBody* body = actor->rigidBody();
+            btVector3 low, high;
+            body->getCollisionShape()->getAabb(body->getWorldTransform(), low, high);
+            if (!TestAabbAgainstAabb2(moverLow, moverHigh, low, high)) continue;
+            DeepestPush push(body);
+            dynamics_->contactPairTest(mover, body, push);
+            if (push.depth <= kDeepestLeft) continue;
+            btTransform pose = body->getWorldTransform();
+            pose.setOrigin(pose.getOrigin() + push.out * (push.depth - kLeftTouching));
+            body->setWorldTransform(pose);
+            body->setInterpolationWorldTransform(pose);
+            dynamics_->updateSingleAabb(body);
+        }
     }
 }
 

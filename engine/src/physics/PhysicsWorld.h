@@ -98,6 +98,7 @@ private:
     void addStatic(Collider& collider);
     void addTrigger(Collider& collider, RigidBody* owner);
     void readFromScene();
+    void separateFromKinematic();
     void writeToScene();
     void applyDrag(double dt);
     void collectContacts();

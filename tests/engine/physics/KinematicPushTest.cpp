@@ -1,5 +1,5 @@
-// A kinematic body moved by an animator pushes what it meets as a solid: animated in the physics steps,
-// it is never drawn inside what it pushes. How deep two colliders reach into each other is measured at
+// A kinematic body pushes what it meets as a solid and is never drawn inside it: moved by an animator
+// in the physics steps, or met by a body at speed. How deep two colliders reach into each other is measured at
 // the poses they are drawn at.
 
 #include <gtest/gtest.h>
@@ -118,6 +118,29 @@ TEST_F(KinematicPushTest, AnimatedOnceAFrameTheSameBlockIsDrawnInsideTheCrate) {
     ground();
     float moved = 0.0f;
     EXPECT_GT(deepestWhilePushing(false, moved), 0.05f);
+}
+
+// A crate thrown at 15 m/s (an eighth of a metre a physics step) at a kinematic block that stands still:
+// it stops against the block and is never drawn inside it, in any frame.
+TEST_F(KinematicPushTest, ACrateThrownFastAtAKinematicBlockStopsAgainstItNeverInsideIt) {
+    engine::GameObject& block = box("block", {0, 2, 0});
+    block.getComponent<engine::RigidBody>()->setKinematic(true);
+    for (float speed : {8.0f, 15.0f, 30.0f}) {
+        engine::GameObject& crate = box("crate", {4.0f, 2, 0}, 400.0f);
+        auto* body = crate.getComponent<engine::RigidBody>();
+        body->setUseGravity(false);
+        body->setVelocity({-speed, 0, 0});
+        float deepest = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            deepest = std::max(deepest, engine::Physics::overlapDepth(*block.getComponent<engine::BoxCollider>(),
+                                                                     *crate.getComponent<engine::BoxCollider>()));
+        }
+        EXPECT_LT(deepest, 0.02f) << speed << " m/s";
+        EXPECT_GT(crate.transform().position().x, 0.95f) << speed << " m/s: it went through";
+        world().destroy(crate);
+        frames(1);
+    }
 }
 
 }  // namespace
