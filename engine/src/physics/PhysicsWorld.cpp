@@ -54,6 +54,19 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return info;
 }
 
+// The parts of one body never meet each other: its riding triggers move with it (a truck's wheel and
+// body volumes, a score of them) and would otherwise be tested against each other at every step.
+struct RidingPartsApart final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const auto* first = static_cast<const Actor*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+        const auto* second = static_cast<const Actor*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        if (!first || !second || !first->body || first->body != second->body) return true;
+        return first->kind != Actor::Kind::Trigger && second->kind != Actor::Kind::Trigger;
+    }
+};
+
 }  // namespace
 
 Collider* Actor::colliderAt(int index) const {
@@ -72,6 +85,8 @@ PhysicsWorld::PhysicsWorld()
                                                            configuration_.get())) {
     // Without it ghost objects never learn which objects overlap them.
     broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
+    static RidingPartsApart ridingPartsApart;
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&ridingPartsApart);
     dynamics_->setGravity(btVector3(0.0f, Physics::kDefaultGravity, 0.0f));
     // Penetration is always resolved by moving bodies apart, never by adding velocity: a box landing
     // fast would otherwise hop off the ground and touch it twice.
