@@ -81,8 +81,9 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
         box.transform().setLocalPosition(wall.centre);
         box.transform().setLocalEulerAngles({wall.tilt, 0, 0});
     }
-    // What stands proud of the body (mudguards, a bull bar, roof lamps, exhaust stacks) touches as drawn
-    // too, through volumes that do not push: the truck rides on its body's blocks alone.
+    // What stands proud of the body (the chassis rails and bumpers, mudguards, a bull bar, roof lamps,
+    // exhaust stacks) touches as drawn too, through volumes that do not push: the truck rides on its
+    // body's blocks alone.
     for (const BodyBlock& detail : proudDetails(truck.look))
         addCollider(world, colliders, detail.name, detail.centre, detail.size).setTrigger(true);
     // The wheels are rays to the physics, so each carries a volume of the tyre's shape that touches what

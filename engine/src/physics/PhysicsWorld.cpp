@@ -54,6 +54,25 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return info;
 }
 
+// The deepest point of a pair test (Bullet reports a penetration as a negative distance) and which way
+// it pushes `pushed`, one of the pair, out of the other.
+struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
+    explicit DeepestPoint(const btCollisionObject* pushed = nullptr) : pushed_(pushed) {}
+    btScalar depth = 0.0f;
+    btVector3 out{0.0f, 0.0f, 0.0f};
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (-point.getDistance() <= depth) return 0.0f;
+        depth = -point.getDistance();
+        // Bullet's normal lies on the second object of the pair, pointing toward the first.
+        out = first->getCollisionObject() == pushed_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        return 0.0f;
+    }
+
+private:
+    const btCollisionObject* pushed_;
+};
+
 // The parts of one body never meet each other: its riding triggers move with it (a truck's wheel and
 // body volumes, a score of them) and would otherwise be tested against each other at every step.
 struct RidingPartsApart final : btOverlapFilterCallback {
@@ -429,23 +448,6 @@ namespace {
 constexpr btScalar kDeepestLeft = 0.02f;
 constexpr btScalar kLeftTouching = 0.005f;
 
-// The deepest point of a pair test and which way it pushes the second object out of the first.
-struct DeepestPush final : btCollisionWorld::ContactResultCallback {
-    explicit DeepestPush(const btCollisionObject* pushed) : pushed_(pushed) {}
-    btScalar depth = 0.0f;
-    btVector3 out{0.0f, 0.0f, 0.0f};
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (-point.getDistance() <= depth) return 0.0f;
-        depth = -point.getDistance();
-        // Bullet's normal lies on the second object of the pair, pointing toward the first.
-        out = first->getCollisionObject() == pushed_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-        return 0.0f;
-    }
-
-private:
-    const btCollisionObject* pushed_;
-};
 }  // namespace
 
 // The solver only learns of a contact at the step after the one that made it, so a body fast into a
@@ -463,7 +465,7 @@ void PhysicsWorld::separateFromKinematic() {
             btVector3 low, high;
             body->getCollisionShape()->getAabb(body->getWorldTransform(), low, high);
             if (!TestAabbAgainstAabb2(moverLow, moverHigh, low, high)) continue;
-            DeepestPush push(body);
+            DeepestPoint push(body);
             dynamics_->contactPairTest(mover, body, push);
             if (push.depth <= kDeepestLeft) continue;
             btTransform pose = body->getWorldTransform();
@@ -575,18 +577,6 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     return true;
 }
 
-namespace {
-// The deepest point of a pair test: Bullet reports a penetration as a negative distance.
-struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
-    btScalar deepest = 0.0f;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        deepest = std::min(deepest, point.getDistance());
-        return 0.0f;
-    }
-};
-}  // namespace
-
 // Each collider as a shape of its own, built as the world builds it (a moving body's mesh as its hull),
 // so what is measured is what collides.
 float PhysicsWorld::overlapDepth(const Collider& a, const Collider& b) {
@@ -605,7 +595,7 @@ float PhysicsWorld::overlapDepth(const Collider& a, const Collider& b) {
     }
     DeepestPoint result;
     dynamics_->contactPairTest(&objects[0], &objects[1], result);
-    return static_cast<float>(-result.deepest);
+    return static_cast<float>(result.depth);
 }
 
 Vec3 PhysicsWorld::gravity() const { return toVec3(dynamics_->getGravity()); }
