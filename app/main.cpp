@@ -19,6 +19,7 @@
 #include "Scenes.h"
 #include "driving/CameraScriptCommands.h"
 #include "driving/DrivingScriptCommands.h"
+#include "driving/HazardContactCommands.h"
 #include "driving/LevelRecipes.h"
 #include "driving/TruckScriptCommands.h"
 #include "monkey/MonkeyRun.h"
@@ -109,6 +110,7 @@ int runGame(const Options& options) {
     addDrivingScriptCommands(script);
     addTruckScriptCommands(script);
     addCameraScriptCommands(script);
+    addHazardContactCommands(script);
     addMonkeyScriptCommands(script);
     engine::addRenderScriptCommands(script, frames);
     std::string error;

@@ -4,6 +4,7 @@
 // placed at `centre`, turned by Euler angles in degrees or by a rotation, and painted one colour.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 #include "engine/render/Mesh.h"
@@ -32,6 +33,9 @@ public:
                const engine::Vec4& colour);
     void cylinder(const engine::Vec3& centre, float radius, float height, const engine::Quat& rotation,
                   const engine::Vec4& colour, int segments = 12);
+
+    // A flat convex plate through `corners`, in order counter-clockwise as seen from the side it faces.
+    void plate(const std::vector<engine::Vec3>& corners, const engine::Vec4& colour);
 
     bool empty() const { return mesh_.positions.empty(); }
     const engine::Mesh& mesh() const { return mesh_; }

@@ -6,6 +6,7 @@
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
 #include "courses/CourseScenery.h"
+#include "courses/HazardPaint.h"
 #include "MeshKit.h"
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
@@ -32,6 +33,9 @@ using engine::Vec3;
 using engine::Vec4;
 namespace pal = palette;
 
+// A hammer's arm, from the pivot to the head: a square pole this thick.
+constexpr float kHammerArmThickness = 0.25f;
+
 // The finish trigger is never smaller than this, so a truck cannot slip past it at an angle.
 constexpr Vec3 kMinimumFinishTrigger{12.0f, 4.0f, 2.0f};
 
@@ -57,17 +61,6 @@ void addLook(GameObject& object, const MeshKit& sculpt, const Vec4& tint = Vec4(
     object.addComponent<engine::MeshRenderer>(sculpt.share(), material).material();
 }
 
-// Yellow and black slices across a box, the look of everything that ends a run.
-MeshKit hazardBox(const Vec3& centre, const Vec3& size) {
-    MeshKit s;
-    const int slices = std::max(1, static_cast<int>(size.x / 0.6f + 0.5f));
-    const float width = size.x / static_cast<float>(slices);
-    for (int i = 0; i < slices; ++i)
-        s.box(centre + Vec3(-size.x / 2 + width * (static_cast<float>(i) + 0.5f), 0, 0), {width, size.y, size.z},
-              engine::Quat(1, 0, 0, 0), i % 2 ? pal::kHazardBlack : pal::kHazardYellow);
-    return s;
-}
-
 engine::ProceduralClip clipOf(const CourseMotion& m) {
     switch (m.kind) {
         case CourseMotion::Kind::Swing: return engine::ProceduralClip::swing({0, 0, 1}, m.amount, m.period);
@@ -89,20 +82,32 @@ void makeHazard(GameObject& object) {
 void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle& o, int number) {
     GameObject& object = world.createObject("Obstacle " + std::to_string(number), &root);
     place(object, o.position, o.heading);
+    const bool moves = o.motion.kind != CourseMotion::Kind::None;
     switch (o.shape) {
         case CourseObstacle::Shape::Box: {
-            addLook(object, hazardBox({0, 0, 0}, o.size));
+            MeshKit s;
+            if (moves)
+                stripedHead(s, {0, 0, 0}, o.size);
+            else
+                slicedBlock(s, {0, 0, 0}, o.size);
+            addLook(object, s);
             object.addComponent<engine::BoxCollider>().setSize(o.size);
             break;
         }
         case CourseObstacle::Shape::Hammer: {
-            // Hung from its pivot (the object's origin): the arm down, the head at its end.
-            MeshKit s = hazardBox({0, -o.arm, 0}, o.size);
-            s.box({0, -o.arm / 2, 0}, {0.25f, o.arm, 0.25f}, engine::Quat(1, 0, 0, 0), pal::kSteel);
+            // Hung from its pivot (the object's origin): the arm down, the head at its end. Both are
+            // drawn and both collide, the head first (what the autopilot times).
+            MeshKit s;
+            stripedHead(s, {0, -o.arm, 0}, o.size);
+            const float armLength = o.arm - o.size.y / 2;
+            bandedPole(s, {0, 0, 0}, armLength, kHammerArmThickness);
             addLook(object, s);
             auto& head = object.addComponent<engine::BoxCollider>();
             head.setSize(o.size);
             head.setCenter({0, -o.arm, 0});
+            auto& arm = object.addComponent<engine::BoxCollider>();
+            arm.setSize({kHammerArmThickness, armLength, kHammerArmThickness});
+            arm.setCenter({0, -armLength / 2, 0});
             break;
         }
         case CourseObstacle::Shape::Barrel: {
@@ -120,10 +125,12 @@ void buildObstacle(engine::World& world, GameObject& root, const CourseObstacle&
         }
     }
     makeHazard(object);
-    if (o.motion.kind != CourseMotion::Kind::None) {
-        // Moved by its animator, it pushes what it meets instead of passing through it.
+    if (moves) {
+        // Moved by its animator step by step with the physics, it pushes what it meets instead of
+        // passing through it, and is drawn where it collides.
         object.addComponent<engine::RigidBody>().setKinematic(true);
         auto& animator = object.addComponent<engine::Animator>();
+        animator.setAnimatePhysics(true);
         animator.addState("Move", clipOf(o.motion));
         animator.setDefaultState("Move");
     }

@@ -229,10 +229,8 @@ void sculptHammerFrame(MeshKit& s, const CourseObstacle& o) {
     const float top = o.position.y + 0.3f;
     for (float side : {-1.0f, 1.0f})
         footing(s, onStrip(o.position, o.heading, 0, side * reach, 0), {0.4f, 0, 0.4f}, top, q, pal::kSteel);
-    int index = 0;
-    for (float across = -reach - 0.2f; across < reach + 0.19f; across += 1.0f, ++index)
-        s.box(onStrip(o.position, o.heading, 0, across + 0.5f, top + 0.2f), {1.0f, 0.4f, 0.4f}, q,
-              index % 2 ? pal::kHazardBlack : pal::kHazardYellow);
+    // The beam over the top is plain steel like its posts: only what moves and ends a run is striped.
+    s.box(onStrip(o.position, o.heading, 0, 0, top + 0.2f), {reach * 2 + 0.4f, 0.4f, 0.4f}, q, pal::kSteel);
 }
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt) {

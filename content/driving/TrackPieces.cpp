@@ -165,7 +165,7 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const std::vector
 }
 
 // The gantry a crusher runs in: a post beyond the road's edge at each side, up from the sea bed, and a
-// striped beam over the top of its travel, so it never hangs in the air.
+// steel beam over the top of its travel, so it never hangs in the air.
 void sculptCrusherGantry(MeshKit& kit, const CourseObstacle& crusher) {
     const engine::Quat q = headingRotation(crusher.heading);
     const Vec3 right = headingRight(crusher.heading);
@@ -175,10 +175,7 @@ void sculptCrusherGantry(MeshKit& kit, const CourseObstacle& crusher) {
     for (float side : {-1.0f, 1.0f})
         kit.box(foot + right * (side * reach) + Vec3(0, (top + kSeaBed) / 2, 0), {0.4f, top - kSeaBed, 0.4f}, q,
                 palette::kSteel);
-    int index = 0;
-    for (float across = -reach - 0.2f; across < reach + 0.19f; across += 1.0f, ++index)
-        kit.box(foot + right * (across + 0.5f) + Vec3(0, top + 0.2f, 0), {1.0f, 0.4f, 0.4f}, q,
-                index % 2 ? palette::kHazardBlack : palette::kHazardYellow);
+    kit.box(foot + Vec3(0, top + 0.2f, 0), {reach * 2 + 0.4f, 0.4f, 0.4f}, q, palette::kSteel);
 }
 
 // A hazard under a holder of its own, with what carries it (a hammer's frame, a crusher's gantry):
@@ -189,7 +186,12 @@ void addHazard(engine::World& world, engine::GameObject& piece, const PieceHazar
     MeshKit frame;
     if (hazard.obstacle.shape == CourseObstacle::Shape::Hammer) sculptHammerFrame(frame, hazard.obstacle);
     if (hazard.obstacle.motion.kind == CourseMotion::Kind::Bob) sculptCrusherGantry(frame, hazard.obstacle);
-    if (!frame.empty()) holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
+    if (frame.empty()) return;
+    holder.addComponent<engine::MeshRenderer>(frame.share(), vertexColourMaterial());
+    // Solid where it is drawn, and harmless like the rest of the course: what it carries ends a run,
+    // not the frame (a load that lands on it has fallen, as on the road).
+    holder.addComponent<engine::MeshCollider>().setMesh(frame.mesh().positions, frame.mesh().indices);
+    holder.setTag(kGroundTag);
 }
 
 // A block from the sea bed up to the asphalt's top, `width` across and `length` along `heading`.

@@ -51,25 +51,20 @@ void sculptCab(MeshKit& s, const TruckLook& look, float frontZ) {
     const auto [height, depth, roofInset] = cabSize(look.cab_shape);
     const float base = kCabBase;
     const float cabZ = frontZ - kBonnetDepth - depth / 2;
-    s.box({0, base + height / 2, cabZ}, {w * 0.94f, height, depth}, look.cab);
-    // Roof, a little narrower for a softer silhouette.
-    s.box({0, base + height + 0.05f, cabZ - 0.05f}, {w * 0.94f - roofInset * 2, 0.1f, depth - roofInset}, look.cab);
+    // The cab with its roof, a little narrower for a softer silhouette, and the bonnet in front.
+    for (const BodyBlock& block : cabBlocks(look)) s.box(block.centre, block.size, look.cab);
+    const BodyBlock bonnet = bonnetBlock(look);
+    s.box(bonnet.centre, bonnet.size, look.body);
     // Windscreen and side windows.
     s.box({0, base + height * 0.62f, cabZ + depth / 2 + 0.01f}, {w * 0.8f, height * 0.45f, 0.04f}, kGlass);
     for (float side : {-1.0f, 1.0f})
         s.box({side * (w * 0.47f + 0.01f), base + height * 0.62f, cabZ + 0.1f}, {0.04f, height * 0.42f, depth * 0.6f}, kGlass);
-    // Bonnet in front of the cab, with a grille and lamps.
-    const float bonnetZ = frontZ - kBonnetDepth / 2;
-    s.box({0, base + 0.3f, bonnetZ}, {w * 0.92f, 0.6f, kBonnetDepth}, look.body);
-    s.box({0, base + 0.28f, frontZ + 0.01f}, {w * 0.6f, 0.36f, 0.04f}, look.accent);
-    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.36f, base + 0.36f, frontZ + 0.02f}, {0.28f, 0.18f, 0.04f}, kLamp);
-    if (look.roofLights)
-        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
-            s.box({x * w, base + height + 0.18f, cabZ + depth * 0.3f}, {0.2f, 0.16f, 0.16f}, kLamp);
-    if (look.exhaustStacks)
-        for (float side : {-1.0f, 1.0f})
-            s.cylinder({side * (w * 0.47f + 0.08f), base + height * 0.8f, cabZ - depth / 2 + 0.15f}, 0.07f, height * 1.2f,
-                       kChrome, {0, 0, 0}, 10);
+    // A grille and lamps on the bonnet's front.
+    s.box({0, base + 0.28f, frontZ + 0.01f}, {w * 0.6f, 0.36f, 0.02f}, look.accent);
+    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.36f, base + 0.36f, frontZ + 0.01f}, {0.28f, 0.18f, 0.02f}, kLamp);
+    for (const BodyBlock& lamp : roofLamps(look)) s.box(lamp.centre, lamp.size, kLamp);
+    for (const BodyBlock& stack : exhaustStacks(look))
+        s.cylinder(stack.centre, stack.size.x / 2, stack.size.y, kChrome, {0, 0, 0}, 10);
 }
 
 // The bed's floor plate: its middle and its top.
@@ -108,7 +103,7 @@ void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) 
     if (look.bed == BedShape::Tanker) {
         s.cylinder({0, tankCentreY(), bedZ}, tankRadius(look), bedLength * 0.95f, look.body, {90, 0, 0}, 18);
         for (float z : {0.2f, 0.5f, 0.8f}) {
-            s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.8f, 0.1f, 0.08f}, look.accent);
+            s.box({0, tankCentreY(), rearZ + bedLength * z}, {w * 0.78f, 0.1f, 0.08f}, look.accent);
             // Brackets from the bands up to the rack's edges.
             for (float side : {-1.0f, 1.0f})
                 s.box({side * rackWidth(look) * 0.45f, (tankCentreY() + rackTop(look)) / 2, rearZ + bedLength * z},
@@ -127,26 +122,17 @@ void sculptBed(MeshKit& s, const TruckLook& look, float rearZ, float bedLength) 
             case BedShape::Tanker: sculptFence(s, wall, kChrome); break;
         }
     }
-    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.38f, floorY + 0.05f, rearZ - 0.02f}, {0.26f, 0.14f, 0.04f}, kTailLamp);
+    for (float side : {-1.0f, 1.0f}) s.box({side * w * 0.38f, floorY, rearZ - 0.01f}, {0.26f, 0.12f, 0.02f}, kTailLamp);
 }
 
 std::shared_ptr<const engine::Mesh> bodyMesh(const TruckLook& look) {
     MeshKit s;
-    const float half = look.length / 2;
-    // Chassis rails and bumpers.
-    s.box({0, 0.3f, 0}, {look.width * 0.7f, 0.22f, look.length * 0.94f}, look.accent);
-    s.box({0, 0.35f, half - 0.05f}, {look.width, 0.22f, 0.22f}, kChrome);
-    s.box({0, 0.35f, -half + 0.05f}, {look.width, 0.22f, 0.22f}, look.accent);
-    if (look.bullBar) {
-        for (float side : {-1.0f, 1.0f})
-            s.box({side * look.width * 0.3f, 0.65f, half + 0.12f}, {0.08f, 0.7f, 0.08f}, kChrome);
-        s.box({0, 0.95f, half + 0.12f}, {look.width * 0.68f, 0.08f, 0.08f}, kChrome);
-    }
-    // Mudguards over each wheel.
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 p = wheelPosition(look, i);
-        s.box({p.x, look.wheelRadius + 0.12f, p.z}, {look.wheelWidth + 0.12f, 0.08f, look.wheelRadius * 2.3f}, look.body);
-    }
+    // Chassis rails and bumpers, the front one chrome.
+    const std::vector<BodyBlock> frame = chassisFrame(look);
+    const Vec3 paint[] = {look.accent, kChrome, look.accent};
+    for (size_t i = 0; i < frame.size(); ++i) s.box(frame[i].centre, frame[i].size, paint[i]);
+    for (const BodyBlock& bar : bullBar(look)) s.box(bar.centre, bar.size, kChrome);
+    for (const BodyBlock& guard : mudguards(look)) s.box(guard.centre, guard.size, look.body);
     sculptCab(s, look, noseZ(look));
     sculptBed(s, look, bedRearZ(look), bedLength(look));
     return s.share();
@@ -165,6 +151,73 @@ std::shared_ptr<const engine::Mesh> wheelMesh(const TruckLook& look) {
 }
 
 }  // namespace
+
+std::vector<BodyBlock> cabBlocks(const TruckLook& look) {
+    const float w = look.width;
+    const auto [height, depth, roofInset] = cabSize(look.cab_shape);
+    const float cabZ = noseZ(look) - kBonnetDepth - depth / 2;
+    return {{"Cab", {0, kCabBase + height / 2, cabZ}, {w * 0.94f, height, depth}},
+            {"Roof", {0, kCabBase + height + 0.05f, cabZ - 0.05f}, {w * 0.94f - roofInset * 2, 0.1f, depth - roofInset}}};
+}
+
+BodyBlock bonnetBlock(const TruckLook& look) {
+    return {"Bonnet", {0, kCabBase + 0.3f, noseZ(look) - kBonnetDepth / 2}, {look.width * 0.92f, 0.6f, kBonnetDepth}};
+}
+
+std::vector<BodyBlock> mudguards(const TruckLook& look) {
+    static constexpr const char* kNames[4] = {"Mudguard FL", "Mudguard FR", "Mudguard RL", "Mudguard RR"};
+    std::vector<BodyBlock> guards;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p = wheelPosition(look, i);
+        guards.push_back({kNames[i], {p.x, look.wheelRadius + 0.12f, p.z}, {look.wheelWidth + 0.12f, 0.08f, look.wheelRadius * 2.3f}});
+    }
+    return guards;
+}
+
+std::vector<BodyBlock> chassisFrame(const TruckLook& look) {
+    const float half = look.length / 2;
+    return {{"Chassis rails", {0, 0.3f, 0}, {look.width * 0.7f, 0.22f, look.length * 0.94f}},
+            {"Front bumper", {0, 0.35f, half - 0.05f}, {look.width, 0.22f, 0.22f}},
+            {"Rear bumper", {0, 0.35f, -half + 0.05f}, {look.width, 0.22f, 0.22f}}};
+}
+
+std::vector<BodyBlock> bullBar(const TruckLook& look) {
+    if (!look.bullBar) return {};
+    const float z = look.length / 2 + 0.12f;
+    return {{"Bull bar L", {-look.width * 0.3f, 0.65f, z}, {0.08f, 0.7f, 0.08f}},
+            {"Bull bar R", {look.width * 0.3f, 0.65f, z}, {0.08f, 0.7f, 0.08f}},
+            {"Bull bar", {0, 0.95f, z}, {look.width * 0.68f, 0.08f, 0.08f}}};
+}
+
+std::vector<BodyBlock> roofLamps(const TruckLook& look) {
+    if (!look.roofLights) return {};
+    const auto [height, depth, roofInset] = cabSize(look.cab_shape);
+    const float z = noseZ(look) - kBonnetDepth - depth / 2 + depth * 0.3f;
+    std::vector<BodyBlock> lamps;
+    for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+        lamps.push_back({"Roof lamp", {x * look.width, kCabBase + height + 0.18f, z}, {0.2f, 0.16f, 0.16f}});
+    return lamps;
+}
+
+std::vector<BodyBlock> exhaustStacks(const TruckLook& look) {
+    if (!look.exhaustStacks) return {};
+    const auto [height, depth, roofInset] = cabSize(look.cab_shape);
+    const float z = noseZ(look) - kBonnetDepth - depth + 0.15f;
+    std::vector<BodyBlock> stacks;
+    for (float side : {-1.0f, 1.0f})
+        stacks.push_back({"Exhaust stack", {side * (look.width * 0.47f + 0.08f), kCabBase + height * 0.8f, z},
+                          {0.14f, height * 1.2f, 0.14f}});
+    return stacks;
+}
+
+std::vector<BodyBlock> proudDetails(const TruckLook& look) {
+    std::vector<BodyBlock> details = mudguards(look);
+    for (auto part : {chassisFrame, bullBar, roofLamps, exhaustStacks}) {
+        const std::vector<BodyBlock> more = part(look);
+        details.insert(details.end(), more.begin(), more.end());
+    }
+    return details;
+}
 
 float bedLength(const TruckLook& look) { return look.length * 0.42f; }
 

@@ -50,6 +50,29 @@ struct BedWall {
 };
 std::vector<BedWall> bedWalls(const TruckLook& look);
 
+// A block of the body as drawn, relative to the root. The truck's colliders are these blocks, so a
+// hazard meets the truck where the player sees it, never short of it nor inside it.
+struct BodyBlock {
+    const char* name;
+    engine::Vec3 centre;
+    engine::Vec3 size;
+};
+// The cab and its roof.
+std::vector<BodyBlock> cabBlocks(const TruckLook& look);
+// The bonnet ahead of the cab.
+BodyBlock bonnetBlock(const TruckLook& look);
+// The mudguards over the wheels, a little wider than the tyres under them.
+std::vector<BodyBlock> mudguards(const TruckLook& look);
+// The chassis rails under the body and the bumpers at its ends (front, then rear, after the rails).
+std::vector<BodyBlock> chassisFrame(const TruckLook& look);
+// What a truck may carry beyond its body (none where its look has none): the bull bar's posts and
+// rail, the lamps on the cab's roof, the exhaust stacks (drawn as cylinders in these boxes).
+std::vector<BodyBlock> bullBar(const TruckLook& look);
+std::vector<BodyBlock> roofLamps(const TruckLook& look);
+std::vector<BodyBlock> exhaustStacks(const TruckLook& look);
+// Everything above that stands proud of the body's blocks, mudguards included.
+std::vector<BodyBlock> proudDetails(const TruckLook& look);
+
 // Wheel positions relative to the root: front left, front right, rear left, rear right, at axle height.
 engine::Vec3 wheelPosition(const TruckLook& look, int wheel);
 

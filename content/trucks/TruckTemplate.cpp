@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MeshKit.h"
 #include "VehicleController.h"
 #include "effects/GameEffects.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,8 @@ vehicle::VehicleTuning tuningOf(const TruckSpec& truck) {
     return t;
 }
 
-constexpr float kWheelContactMargin = 0.05f;
+// The wheels' contact volumes stand this much proud of the tread, no more than the eye can tell.
+constexpr float kWheelContactMargin = 0.02f;
 
 engine::BoxCollider& addCollider(engine::World& world, engine::GameObject& parent, const char* name,
                                  const engine::Vec3& centre, const engine::Vec3& size) {
@@ -65,7 +67,10 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
     addCollider(world, colliders, "Chassis", {0, 0.62f, (bedFront + length / 2) / 2}, {width * 0.96f, 0.6f, length / 2 - bedFront});
     addCollider(world, colliders, "Bed", {0, (0.32f + floorTop) / 2, (bedFront - length / 2) / 2},
                 {width * 0.96f, floorTop - 0.32f, bedFront + length / 2});
-    addCollider(world, colliders, "Cab", {0, 1.25f, length * 0.12f}, {width * 0.9f, 0.9f, length * 0.36f});
+    // The cab, its roof and the bonnet as drawn.
+    for (const BodyBlock& block : cabBlocks(truck.look)) addCollider(world, colliders, block.name, block.centre, block.size);
+    const BodyBlock bonnet = bonnetBlock(truck.look);
+    addCollider(world, colliders, bonnet.name, bonnet.centre, bonnet.size);
     if (truck.look.bed == BedShape::Tanker)
         // The tank with its rack on top, as one block.
         addCollider(world, colliders, "Tank", {0, (floorTop + deck.y) / 2, deck.z}, {width * 0.76f, deck.y - floorTop, bed * 0.95f});
@@ -76,15 +81,23 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
         box.transform().setLocalPosition(wall.centre);
         box.transform().setLocalEulerAngles({wall.tilt, 0, 0});
     }
-    // The wheels are rays to the physics, so each carries a volume that touches what the tyre touches
-    // (a little proud of it): a hazard catches the whole truck, and water under the wheels ends the run.
-    // Two levels below the root, like the truck's other colliders.
+    // What stands proud of the body (the chassis rails and bumpers, mudguards, a bull bar, roof lamps,
+    // exhaust stacks) touches as drawn too, through volumes that do not push: the truck rides on its
+    // body's blocks alone.
+    for (const BodyBlock& detail : proudDetails(truck.look))
+        addCollider(world, colliders, detail.name, detail.centre, detail.size).setTrigger(true);
+    // The wheels are rays to the physics, so each carries a volume of the tyre's shape that touches what
+    // the tyre touches: a hazard catches the whole truck, and water under the wheels ends the run. Two
+    // levels below the root, like the truck's other colliders.
+    MeshKit tyre;
+    tyre.cylinder({0, 0, 0}, truck.look.wheelRadius + kWheelContactMargin, truck.look.wheelWidth, {1, 1, 1}, {0, 0, 90}, 16);
     for (int i = 0; i < 4; ++i) {
         if (!controller.wheels[i]) continue;
         engine::GameObject& contact = world.createObject(kWheelContactName, controller.wheels[i].get());
         contact.setTag("Player");
-        auto& volume = contact.addComponent<engine::SphereCollider>();
-        volume.setRadius(truck.look.wheelRadius + kWheelContactMargin);
+        auto& volume = contact.addComponent<engine::MeshCollider>();
+        volume.setMesh(tyre.mesh().positions, tyre.mesh().indices);
+        volume.setConvex(true);
         volume.setTrigger(true);
     }
     return root;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
@@ -67,4 +68,26 @@ std::vector<vehicle::GuidePoint> currentGuidePath(engine::World& world) {
     // A course without a guide of its own: straight at its finish line.
     if (auto* finish = world.findObjectOfType<FinishLine>()) path.push_back({finish->transform().position(), 10.0f});
     return path;
+}
+
+std::optional<WayPlace> nearestOnWay(const std::vector<vehicle::GuidePoint>& path, const engine::Vec3& at) {
+    std::optional<WayPlace> best;
+    float nearest = std::numeric_limits<float>::max(), walked = 0.0f;
+    const engine::Vec3 flat(at.x, 0.0f, at.z);
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        engine::Vec3 a = path[i].position, b = path[i + 1].position;
+        a.y = b.y = 0.0f;
+        const engine::Vec3 ab = b - a;
+        const float length = glm::length(ab);
+        if (length < 1e-2f) continue;
+        const float t = std::clamp(glm::dot(flat - a, ab) / (length * length), 0.0f, 1.0f);
+        const float distance = glm::length(a + ab * t - flat);
+        if (distance < nearest) {
+            nearest = distance;
+            best = WayPlace{a + ab * t, ab / length, walked + t * length};
+            best->point.y = glm::mix(path[i].position.y, path[i + 1].position.y, t);
+        }
+        walked += length;
+    }
+    return best;
 }

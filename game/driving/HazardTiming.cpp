@@ -19,8 +19,10 @@ constexpr float kLookAheadDistance = 60.0f;
 constexpr double kLookAheadSeconds = 7.0;
 constexpr double kStep = 0.05;
 constexpr double kSlack = 0.15;
-// The room kept round the truck.
+// The room kept round what of the truck can touch: ahead, behind and above it, and more to its sides,
+// where it strays from its line on the way through.
 constexpr float kMargin = 0.4f;
+constexpr float kMarginAside = 0.7f;
 // How hard the truck is assumed to brake when it has to stop short of a hazard.
 constexpr float kBraking = 3.5f;
 // How far short of a hazard's reach a held-back truck waits.
@@ -47,8 +49,8 @@ float speedAfter(float v, float cruise, float pull, float topSpeed, float dt) {
 }  // namespace
 
 HazardTiming::TruckSize HazardTiming::sizeOf(const vehicle::VehicleController& truck) {
-    // Everything of it that a hazard can touch: its body's boxes and its wheels' contact volumes, in
-    // the truck's own frame (they sit unturned below its root).
+    // Everything of it that a hazard can touch: its body's boxes, what stands proud of them and its
+    // wheels' contact volumes, in the truck's own frame (they sit unturned below its root).
     TruckSize size;
     const engine::Transform& root = truck.transform();
     auto grow = [&](const engine::Vec3& centre, const engine::Vec3& half) {
@@ -61,6 +63,9 @@ HazardTiming::TruckSize HazardTiming::sizeOf(const vehicle::VehicleController& t
         grow(root.inverseTransformPoint(box->transform().transformPoint(box->center())), box->size() * 0.5f);
     for (const auto* ball : truck.gameObject().getComponentsInChildren<engine::SphereCollider>())
         grow(root.inverseTransformPoint(ball->transform().transformPoint(ball->center())), engine::Vec3(ball->radius()));
+    for (const auto* hull : truck.gameObject().getComponentsInChildren<engine::MeshCollider>())
+        for (const engine::Vec3& v : hull->vertices())
+            grow(root.inverseTransformPoint(hull->transform().transformPoint(v + hull->center())), engine::Vec3(0.0f));
     return size;
 }
 
@@ -172,7 +177,7 @@ HazardTiming::Pose HazardTiming::along(const Way& way, float metres) const {
 bool HazardTiming::meets(const Hazard& hazard, const TruckSize& size, const Way& way, float speed, float acceleration,
                          float cruise, float topSpeed) const {
     const engine::Vec3 up(0.0f, 1.0f, 0.0f);
-    const engine::Vec3 truckHalf(size.halfWidth + kMargin, (size.height - size.bottom) / 2 + kMargin,
+    const engine::Vec3 truckHalf(size.halfWidth + kMarginAside, (size.height - size.bottom) / 2 + kMargin,
                                  size.halfLength + kMargin);
     float travelled = 0.0f;
     float v = std::max(speed, 0.0f);

@@ -65,9 +65,17 @@ void Animator::start() {
     if (current_.empty() && !defaultState().empty()) play(defaultState());
 }
 
+void Animator::fixedUpdate() {
+    if (animatePhysics_) advance(Time::fixedDeltaTime());
+}
+
 void Animator::update() {
+    if (!animatePhysics_) advance(Time::deltaTime());
+}
+
+void Animator::advance(double seconds) {
     if (current_.empty()) return;
-    seconds_ += Time::deltaTime() * static_cast<double>(speed_);
+    seconds_ += seconds * static_cast<double>(speed_);
     applyPose();
 }
 

@@ -67,6 +67,8 @@ bool PhysicsSystem::raycastStatic(const Vec3& origin, const Vec3& direction, flo
     return world_->raycast(origin, direction, maxDistance, hit, physics::PhysicsWorld::RayStops::Static);
 }
 
+float PhysicsSystem::overlapDepth(const Collider& a, const Collider& b) { return world_->overlapDepth(a, b); }
+
 Vec3 PhysicsSystem::gravity() const { return world_->gravity(); }
 void PhysicsSystem::setGravity(const Vec3& gravity) { world_->setGravity(gravity); }
 
@@ -80,6 +82,11 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
 bool raycastStatic(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) {
     PhysicsSystem* physics = PhysicsSystem::current();
     return physics && physics->raycastStatic(origin, direction, maxDistance, hit);
+}
+
+float overlapDepth(const Collider& a, const Collider& b) {
+    PhysicsSystem* physics = PhysicsSystem::current();
+    return physics ? physics->overlapDepth(a, b) : 0.0f;
 }
 
 Vec3 gravity() {

@@ -54,6 +54,38 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return info;
 }
 
+// The deepest point of a pair test (Bullet reports a penetration as a negative distance) and which way
+// it pushes `pushed`, one of the pair, out of the other.
+struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
+    explicit DeepestPoint(const btCollisionObject* pushed = nullptr) : pushed_(pushed) {}
+    btScalar depth = 0.0f;
+    btVector3 out{0.0f, 0.0f, 0.0f};
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (-point.getDistance() <= depth) return 0.0f;
+        depth = -point.getDistance();
+        // Bullet's normal lies on the second object of the pair, pointing toward the first.
+        out = first->getCollisionObject() == pushed_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        return 0.0f;
+    }
+
+private:
+    const btCollisionObject* pushed_;
+};
+
+// The parts of one body never meet each other: its riding triggers move with it (a truck's wheel and
+// body volumes, a score of them) and would otherwise be tested against each other at every step.
+struct RidingPartsApart final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const auto* first = static_cast<const Actor*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+        const auto* second = static_cast<const Actor*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        if (!first || !second || !first->body || first->body != second->body) return true;
+        return first->kind != Actor::Kind::Trigger && second->kind != Actor::Kind::Trigger;
+    }
+};
+
 }  // namespace
 
 Collider* Actor::colliderAt(int index) const {
@@ -72,6 +104,8 @@ PhysicsWorld::PhysicsWorld()
                                                            configuration_.get())) {
     // Without it ghost objects never learn which objects overlap them.
     broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
+    static RidingPartsApart ridingPartsApart;
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&ridingPartsApart);
     dynamics_->setGravity(btVector3(0.0f, Physics::kDefaultGravity, 0.0f));
     // Penetration is always resolved by moving bodies apart, never by adding velocity: a box landing
     // fast would otherwise hop off the ground and touch it twice.
@@ -348,6 +382,7 @@ void PhysicsWorld::step(double dt) {
     readFromScene();
     applyDrag(dt);
     dynamics_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    separateFromKinematic();
     writeToScene();
     collectContacts();
 }
@@ -404,6 +439,41 @@ void PhysicsWorld::applyDrag(double dt) {
         const btScalar angular = static_cast<btScalar>(1.0 / (1.0 + dt * component->angularDrag()));
         body->setLinearVelocity(body->getLinearVelocity() * linear);
         body->setAngularVelocity(body->getAngularVelocity() * angular);
+    }
+}
+
+namespace {
+// A dynamic body is never left deeper than this in a kinematic one, and is set back to touching it,
+// this deep, so that the next step finds the contact and stops it there.
+constexpr btScalar kDeepestLeft = 0.02f;
+constexpr btScalar kLeftTouching = 0.005f;
+
+}  // namespace
+
+// The solver only learns of a contact at the step after the one that made it, so a body fast into a
+// kinematic one (a truck at 14 m/s into a moving hazard: 12 cm a step) would be drawn a step's travel
+// inside it. Set back to touching it, the body meets the contact at the next step as a resting one.
+void PhysicsWorld::separateFromKinematic() {
+    for (const auto& [kinematicComponent, kinematic] : bodies_) {
+        if (!kinematicComponent->isKinematic() || kinematic->colliders.empty()) continue;
+        btRigidBody* mover = kinematic->rigidBody();
+        btVector3 moverLow, moverHigh;
+        mover->getCollisionShape()->getAabb(mover->getWorldTransform(), moverLow, moverHigh);
+        for (const auto& [component, actor] : bodies_) {
+            if (component->isKinematic() || actor->colliders.empty()) continue;
+            btRigidBody* body = actor->rigidBody();
+            btVector3 low, high;
+            body->getCollisionShape()->getAabb(body->getWorldTransform(), low, high);
+            if (!TestAabbAgainstAabb2(moverLow, moverHigh, low, high)) continue;
+            DeepestPoint push(body);
+            dynamics_->contactPairTest(mover, body, push);
+            if (push.depth <= kDeepestLeft) continue;
+            btTransform pose = body->getWorldTransform();
+            pose.setOrigin(pose.getOrigin() + push.out * (push.depth - kLeftTouching));
+            body->setWorldTransform(pose);
+            body->setInterpolationWorldTransform(pose);
+            dynamics_->updateSingleAabb(body);
+        }
     }
 }
 
@@ -508,6 +578,27 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     hit.collider = collider;
     hit.rigidBody = actor->body;
     return true;
+}
+
+// Each collider as a shape of its own, built as the world builds it (a moving body's mesh as its hull),
+// so what is measured is what collides.
+float PhysicsWorld::overlapDepth(const Collider& a, const Collider& b) {
+    ShapeStore store;
+    btCollisionObject objects[2];
+    const Collider* colliders[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const Collider& c = *colliders[i];
+        btCollisionShape* shape =
+            buildShape(c.shape(), lossyScale(c.transform().localToWorld()), ownerOf(c) != nullptr, store);
+        Vec3 position;
+        Quat rotation;
+        colliderPose(c, position, rotation);
+        objects[i].setCollisionShape(shape);
+        objects[i].setWorldTransform(toBt(position, rotation));
+    }
+    DeepestPoint result;
+    dynamics_->contactPairTest(&objects[0], &objects[1], result);
+    return static_cast<float>(result.depth);
 }
 
 Vec3 PhysicsWorld::gravity() const { return toVec3(dynamics_->getGravity()); }

@@ -83,6 +83,8 @@ public:
     // What a ray stops at: every collider but triggers, triggers too, or static colliders alone.
     enum class RayStops { Solid, SolidAndTriggers, Static };
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit, RayStops stops);
+    // How deep the two colliders reach into each other at their objects' poses as they are now.
+    float overlapDepth(const Collider& a, const Collider& b);
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 
@@ -98,6 +100,7 @@ private:
     void addStatic(Collider& collider);
     void addTrigger(Collider& collider, RigidBody* owner);
     void readFromScene();
+    void separateFromKinematic();
     void writeToScene();
     void applyDrag(double dt);
     void collectContacts();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/animation/Animator.h"
@@ -82,6 +83,33 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesIt) {
     frames(20);
     EXPECT_DOUBLE_EQ(animator->normalizedTime(), at);
     EXPECT_LT(angleBetween(object->transform().localRotation(), pose), 1e-4f);
+}
+
+// Animating in the physics steps, it moves before each fixed step by the step's game time (what the
+// physics then sees, step by step, where an animator of frames moves once a frame, after the steps);
+// a time scale of 0, with no steps, holds it.
+TEST_F(AnimatorTest, AnimatingInThePhysicsStepsItMovesStepByStep) {
+    animator->setAnimatePhysics(true);
+    EXPECT_TRUE(animator->play("slide"));
+    // Seen at every fixed step, after the animator's own (it was added first).
+    struct StepWatch : engine::Behaviour<StepWatch> {
+        std::vector<Vec3>* seen = nullptr;
+        void fixedUpdate() override { seen->push_back(transform().localPosition()); }
+    };
+    std::vector<Vec3> seen;
+    object->addComponent<StepWatch>().seen = &seen;
+    frames(10);
+    ASSERT_GE(seen.size(), 10u);
+    const ProceduralClip slide = ProceduralClip::slide({1, 0, 0}, 2.0f, 4.0f);
+    for (size_t k = 0; k < seen.size(); ++k) {
+        const double at = static_cast<double>(k + 1) * engine::Time::fixedDeltaTime();
+        // The slide runs along the object's own X, which its heading of 90 degrees turns to world -Z.
+        EXPECT_NEAR(seen[k].z, -slide.sample(at).translation.x, 1e-4f) << "step " << k + 1;
+    }
+    engine::Time::setTimeScale(0.0);
+    const Vec3 held = object->transform().localPosition();
+    frames(20);
+    EXPECT_EQ(object->transform().localPosition(), held);
 }
 
 TEST_F(AnimatorTest, AnUnknownStateLogsOneLineAndChangesNothing) {

@@ -4,6 +4,11 @@
 // animator first ran), advancing in game time, so a time scale of 0 freezes it. Disabling the component
 // freezes the object where it is; enabling it again carries on from there. The default state (the first
 // added, unless set) plays when the animator starts, unless a state was played before.
+//
+// An animator that moves a kinematic body animates in the physics steps instead (animatePhysics): it
+// advances before each fixed step, so the body moves a step's worth at a time, the physics knows its
+// velocity and pushes what it meets instead of being set down inside it once a frame, and the object
+// is drawn where it collides.
 
 #include <string>
 #include <string_view>
@@ -19,7 +24,11 @@ public:
     Animator() = default;
     // A copy keeps the states and finds its own rest pose.
     Animator(const Animator& other)
-        : Behaviour(other), states_(other.states_), defaultState_(other.defaultState_), speed_(other.speed_) {}
+        : Behaviour(other),
+          states_(other.states_),
+          defaultState_(other.defaultState_),
+          speed_(other.speed_),
+          animatePhysics_(other.animatePhysics_) {}
 
     // Adding a state of an existing name replaces its clip.
     void addState(std::string name, const ProceduralClip& clip);
@@ -38,6 +47,9 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
 
+    bool animatePhysics() const { return animatePhysics_; }
+    void setAnimatePhysics(bool physics) { animatePhysics_ = physics; }
+
     // The local pose the playing state will give `secondsAhead` of game time from now (the current pose
     // for 0), so motion can be planned around. False while no state plays.
     bool localPoseAhead(double secondsAhead, Vec3& position, Quat& rotation) const;
@@ -47,6 +59,7 @@ public:
 
     void awake() override;
     void start() override;
+    void fixedUpdate() override;
     void update() override;
 
 private:
@@ -55,11 +68,13 @@ private:
         ProceduralClip clip;
     };
     const State* find(std::string_view name) const;
+    void advance(double seconds);
     void applyPose();
 
     std::vector<State> states_;
     std::string defaultState_;
     float speed_ = 1.0f;
+    bool animatePhysics_ = false;
 
     std::string current_;
     double seconds_ = 0.0;

@@ -46,6 +46,11 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
 // moving or kinematic, and trigger volumes are passed through, at no cost beyond their bounds.
 bool raycastStatic(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit);
 
+// How far two colliders reach into each other, each at its object's pose as it is now (where it is
+// drawn, which may be ahead of the last physics step), with the shape the physics builds for it: 0
+// when they do not touch, or when the running engine has no physics.
+float overlapDepth(const Collider& a, const Collider& b);
+
 Vec3 gravity();
 void setGravity(const Vec3& gravity);
 
