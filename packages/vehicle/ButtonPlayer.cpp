@@ -20,8 +20,13 @@ constexpr double kTrendSeconds = 0.1;
 // A turn this many times the wheels' lock at the speed takes the foot off the gas, this many the brake,
 // down to a pace at which the lock is the truck's own.
 constexpr float kGasTightness = 1.15f;
-constexpr float kBrakeTightness = 1.3f;
+constexpr float kBrakeTightness = 1.2f;
 constexpr float kTurningPace = 4.0f;
+// On the gas this long (s) at under a crawl (m/s), a driver is stuck against something and backs off,
+// for this long, steering the other way.
+constexpr double kStuckSeconds = 1.5;
+constexpr float kCrawl = 0.8f;
+constexpr double kBackingSeconds = 1.2;
 }  // namespace
 
 void ButtonPlayer::Thumb::wish(int side, double now, double shortest) {
@@ -56,6 +61,21 @@ void ButtonPlayer::decide(const Seen& view, const VehicleController& truck, doub
     // the time the foot moves.
     const float coming = view.speed + trend * static_cast<float>(limits_.reactionSeconds);
     const ButtonPlayer::Intent& seen = view.intent;
+
+    // Held up by something (a rail, the kerb, a post) with the gas down: back off, the wheels turned
+    // the other way, then drive on. The brake held at a standstill reverses.
+    const bool crawling = pedals_.on > 0 && std::abs(truck.forwardSpeed()) < kCrawl;
+    if (!crawling) stuckSince_ = now;
+    if (now - stuckSince_ > kStuckSeconds && now >= backingUntil_) {
+        backingUntil_ = now + kBackingSeconds;
+        backingSteer_ = seen.wheelDegrees > 0.0f ? -1 : 1;
+    }
+    if (now < backingUntil_) {
+        stuckSince_ = now;
+        steering_.wish(backingSteer_, now, limits_.shortestPress);
+        pedals_.wish(-1, now, limits_.shortestPress);
+        return;
+    }
 
     // Steering: pressed toward the wheels' wanted angle, let go once they are there (they then drift
     // back, and the next press brings them out again).

@@ -56,6 +56,11 @@ private:
     PlayerLimits limits_;
     std::deque<Seen> seen_;
     Thumb steering_, pedals_;  // Right +1, Left -1; gas +1, brake -1
+    // Backing off from what holds the truck up: since when it has crawled on the gas, until when it
+    // reverses, and which way it steers meanwhile.
+    double stuckSince_ = 0.0;
+    double backingUntil_ = -1.0;
+    int backingSteer_ = 0;
 };
 
 }  // namespace vehicle

@@ -69,19 +69,24 @@ SCRIPT
   grep -qx 'UnlockLevels=7' <<<"$OUT" || fail "$way in the end wait: progress not recorded: $OUT"
 done
 
-# Holding the gas alone, or the gas with one steer held, decides every level's run within 45 s: nobody
-# drives on for ever. Nor does it reach the finish off the course: an assembled course turns at every
+# Holding the gas alone, or the gas with one steer held, decides every level's run within 45 s, or leaves
+# the truck standing pinned against the scenery (the kerbs keep a drifting truck on the road, so it may
+# end against a wall's end, where a player steers away): nobody drives on for ever. Nor does it reach the finish off the course: an assembled course turns at every
 # junction, so no such run finishes one, and a steer held all the way never finishes any course (a
 # hand-built course that runs straight to its finish may be finished on the gas alone).
 export GAME WORK
 results=$(for level in $(seq 1 100); do for how in gas gas+left gas+right; do echo "$level $how"; done; done |
   xargs -P 4 -n 2 bash -c '
     level=$0 how=$1 dir="$WORK/hold-$0-$1"
-    printf "set-pref LevelNo %s\nset-pref Tutorial 1\nhold %s 45\n" "$level" "$how" >"$dir.script"
+    printf "set-pref LevelNo %s\nset-pref Tutorial 1\nhold %s 44\ndump-scene %s\nhold %s 1\ndump-scene %s\n" \
+      "$level" "$how" "$dir.a" "$how" "$dir.b" >"$dir.script"
     "$GAME" --headless --ads off --data-dir "$dir" --scene CarParking --script "$dir.script" >/dev/null 2>&1 ||
       { echo "$level $how status"; exit 0; }
+    at() { grep "\"VehicleController\"" "$1" | head -1 | sed "s/.*\"position\":\[\([^]]*\)\].*/\1/"; }
+    pinned=$(awk -v a="$(at "$dir.a")" -v b="$(at "$dir.b")" "BEGIN { split(a, p, \",\"); split(b, q, \",\");
+      d = (p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 + (p[3] - q[3]) ^ 2; print (d < 0.09) ? 1 : 0 }")
     if grep -q "\"parameter\":\"Completed\"" "$dir/events.jsonl"; then echo "$level $how completed"
-    elif ! grep -q "\"parameter\":\"Failed\"" "$dir/events.jsonl"; then echo "$level $how undecided"; fi')
+    elif ! grep -q "\"parameter\":\"Failed\"" "$dir/events.jsonl" && [[ $pinned != 1 ]]; then echo "$level $how undecided"; fi')
 undecided=$(grep -v completed <<<"$results" || true)
 [[ -z $undecided ]] || fail "undecided after 45 s (or the run failed): $(tr '\n' ' ' <<<"$undecided")"
 offCourse=$(awk '$3 == "completed" && ($1 > 40 || $2 != "gas")' <<<"$results")

@@ -4,6 +4,8 @@
 
 #include "ButtonPlayer.h"
 #include "TruckFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 using testing_support::TruckTest;
 using vehicle::ButtonPlayer;
@@ -62,6 +64,27 @@ TEST_F(TruckTest, ThePlayerModelReactsLateAndPressesWholeButtonsForATenthOfASeco
         frames(1);
     }
     EXPECT_GT(changes, 3) << "it still steers";
+}
+
+TEST_F(TruckTest, ThePlayerModelHeldUpOnTheGasBacksOffAndDrivesOn) {
+    // A wall across the way, a few metres ahead.
+    engine::GameObject& wall = world().createObject("wall");
+    wall.transform().setPosition({0, 1.0f, 6.0f});
+    wall.addComponent<engine::BoxCollider>().setSize({20, 2, 1});
+    auto& truck = makeTruck();
+    seconds(1);
+    ButtonPlayer player;
+    double now = 0.0;
+    bool reversed = false, pressedOnAfter = false;
+    for (int i = 0; i < 8 * 60; ++i, now += 1.0 / 60.0) {
+        const vehicle::DriverInput in = player.press(steering(0.3f, 10.0f), truck, now);
+        reversed = reversed || truck.forwardSpeed() < -0.5f;
+        pressedOnAfter = pressedOnAfter || (reversed && in.throttle > 0.0f);
+        truck.setScriptedInput(in);
+        frames(1);
+    }
+    EXPECT_TRUE(reversed) << "stuck against the wall on the gas, it never backed off";
+    EXPECT_TRUE(pressedOnAfter) << "having backed off, it never went for the gas again";
 }
 
 }  // namespace
