@@ -58,6 +58,19 @@ std::string crashReport(const vehicle::VehicleController& truck, GameManager& le
 
 }  // namespace
 
+vehicle::Autopilot* engageOnCourse(engine::World& world, vehicle::VehicleController& truck,
+                                   std::optional<vehicle::PlayerLimits> player) {
+    auto path = currentGuidePath(world);
+    if (path.empty()) return nullptr;
+    auto* pilot = truck.getComponent<vehicle::Autopilot>();
+    if (!pilot) pilot = &truck.gameObject().addComponent<vehicle::Autopilot>();
+    pilot->drivesAs(player);
+    // From where the truck stands now, along the way (after a revive, from its checkpoint on).
+    pilot->engageFrom(path, truck.transform().position(), truck.transform().forward());
+    timeHazards(*pilot, world, path);
+    return pilot;
+}
+
 std::optional<AutodriveOrder> parseAutodrive(const engine::ScriptLine& line, std::string& why) {
     AutodriveOrder order;
     const auto seconds = engine::parseSeconds(line.args[0].text);
@@ -131,12 +144,9 @@ engine::ScriptResult autodrive(engine::ScriptContext& context, const AutodriveOr
     const double deadline = context.engine().clock().realtime() + order.seconds;
     while (true) {
         if (!driven || !level) return std::nullopt;
-        auto* pilot = driven->getComponent<vehicle::Autopilot>();
-        if (!pilot) pilot = &driven->gameObject().addComponent<vehicle::Autopilot>();
-        pilot->drivesAs(order.player ? std::optional(vehicle::PlayerLimits{order.reactionSeconds}) : std::nullopt);
-        // From where the truck stands now, along the way (after a revive, from its checkpoint on).
-        pilot->engageFrom(currentGuidePath(world), driven->transform().position(), driven->transform().forward());
-        timeHazards(*pilot, world, currentGuidePath(world));
+        auto* pilot = engageOnCourse(world, *driven,
+                                     order.player ? std::optional(vehicle::PlayerLimits{order.reactionSeconds}) : std::nullopt);
+        if (!pilot) return "this level has no way to the finish";
         const double left = deadline - context.engine().clock().realtime();
         const bool stopped =
             left > 0 && context.runUntil([&] { return !level || level->finished() || reviveDue(); }, left);

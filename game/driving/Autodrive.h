@@ -12,7 +12,16 @@
 #include <optional>
 #include <string>
 
+#include "ButtonPlayer.h"
 #include "engine/core/ScriptRunner.h"
+
+namespace engine {
+class World;
+}
+namespace vehicle {
+class Autopilot;
+class VehicleController;
+}  // namespace vehicle
 
 struct AutodriveOrder {
     double seconds = 0.0;
@@ -21,6 +30,12 @@ struct AutodriveOrder {
     double reactionSeconds = 0.25;
     int attempts = 1;
 };
+
+// The truck's autopilot (added when it has none), engaged from where the truck stands along the course's
+// way, timing the moving hazards; `player` ties it to what a person on the buttons can do. Null when the
+// scene has no way to drive.
+vehicle::Autopilot* engageOnCourse(engine::World& world, vehicle::VehicleController& truck,
+                                   std::optional<vehicle::PlayerLimits> player = std::nullopt);
 
 // The order a script line gives, or why it gives none.
 std::optional<AutodriveOrder> parseAutodrive(const engine::ScriptLine& line, std::string& why);

@@ -7,13 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "Autopilot.h"
+#include "driving/Autodrive.h"
 #include "TruckBounds.h"
 #include "VehicleController.h"
 #include "driving/CameraWatch.h"
-#include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
-#include "driving/HazardTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Script.h"
@@ -88,12 +86,7 @@ engine::ScriptResult autodriveUntil(engine::ScriptContext& context, Moment momen
     auto* manager = world.findObjectOfType<GameManager>();
     if (!truck || !manager) return "there is no truck to drive in this scene";
     if (manager->finished()) return "the level's outcome is already decided";
-    const auto path = currentGuidePath(world);
-    if (path.empty()) return "this level has no way to the finish";
-    auto* pilot = truck->getComponent<vehicle::Autopilot>();
-    if (!pilot) pilot = &truck->gameObject().addComponent<vehicle::Autopilot>();
-    pilot->engageFrom(path, truck->transform().position(), truck->transform().forward());
-    timeHazards(*pilot, world, path);
+    if (!engageOnCourse(world, *truck)) return "this level has no way to the finish";
 
     const engine::Ref<vehicle::VehicleController> driven(truck);
     const engine::Ref<GameManager> level(manager);

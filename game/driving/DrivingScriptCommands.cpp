@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <vector>
 
-#include "Autopilot.h"
 #include "VehicleController.h"
 #include "driving/Autodrive.h"
+#include "driving/BedLoad.h"
 #include "driving/CourseGuidePath.h"
-#include "driving/GameManager.h"
-#include "driving/HazardTiming.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/core/ScriptRunner.h"
-#include "engine/ui/UiScriptCommands.h"
-#include "engine/physics/Collider.h"
-#include "driving/obstacles.h"
-#include "driving/reviveManager.h"
 
 namespace {
 

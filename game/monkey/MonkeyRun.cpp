@@ -9,9 +9,8 @@
 #include "Autopilot.h"
 #include "NativeLayer.h"
 #include "VehicleController.h"
-#include "driving/CourseGuidePath.h"
+#include "driving/Autodrive.h"
 #include "driving/GameManager.h"
-#include "driving/HazardTiming.h"
 #include "driving/UIController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -185,12 +184,8 @@ private:
         engine::World& world = context_.engine().world();
         auto* truck = world.findObjectOfType<vehicle::VehicleController>();
         auto* manager = world.findObjectOfType<GameManager>();
-        auto path = currentGuidePath(world);
-        if (!truck || !manager || manager->finished() || path.empty()) return frames(0.5);
-        auto* pilot = truck->getComponent<vehicle::Autopilot>();
-        if (!pilot) pilot = &truck->gameObject().addComponent<vehicle::Autopilot>();
-        pilot->engageFrom(std::move(path), truck->transform().position(), truck->transform().forward());
-        timeHazards(*pilot, world, currentGuidePath(world));
+        auto* pilot = truck && manager && !manager->finished() ? engageOnCourse(world, *truck) : nullptr;
+        if (!pilot) return frames(0.5);
         const engine::Ref<vehicle::Autopilot> still(pilot);
         // Long enough to finish a course, but never past the next change of scene (or the run's end).
         const double left = sceneChangeAt_ - context_.engine().clock().realtime();
