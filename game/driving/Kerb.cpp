@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VehicleController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -33,6 +34,8 @@ constexpr float kScrape = 0.2f;
 constexpr float kGoingOver = 0.85f;
 // A truck further than this from a run, beyond its ends or edges, cannot reach it within a step.
 constexpr float kNear = 4.0f;
+// A press of the truck against the kerbs ends once no kerb has held it for this long (s).
+constexpr double kPressGap = 0.3;
 
 }  // namespace
 
@@ -46,6 +49,7 @@ void Kerb::fixedUpdate() {
     const Vec3 middle = frame.inverseTransformPoint(truck->transform().position());
     if (std::abs(middle.z) > length / 2 + kNear || std::abs(middle.x) > outerHalfWidth + kNear) return;
     const float radius = truck->tuning().wheelRadius;
+    KerbPress* press = truck->getComponent<KerbPress>();
     for (const auto& wheel : truck->wheels) {
         if (!wheel) continue;
         const Vec3 centre = wheel->transform().position();
@@ -57,12 +61,13 @@ void Kerb::fixedUpdate() {
         if (tyreBottom > kOverKerb || tyreBottom < -kUnderRoad) continue;
         Vec3 outward = frame.transformDirection({p.x > 0 ? 1.0f : -1.0f, 0.0f, 0.0f});
         outward.y = 0.0f;
-        hold(*body, *truck, centre, glm::normalize(outward));
+        if (!press) press = &truck_->gameObject().addComponent<KerbPress>();
+        hold(*body, *truck, centre, glm::normalize(outward), *press);
     }
 }
 
 void Kerb::hold(engine::RigidBody& body, const vehicle::VehicleController& truck, const Vec3& wheel,
-                const Vec3& outward) const {
+                const Vec3& outward, KerbPress& press) const {
     const Vec3 com = truck.transform().transformPoint(body.centerOfMass());
     // The lip pushes at the wheel, level with the centre of mass: it turns the truck, never rolls it.
     const Vec3 at(wheel.x, com.y, wheel.z);
@@ -76,6 +81,12 @@ void Kerb::hold(engine::RigidBody& body, const vehicle::VehicleController& truck
     const float speed = glm::length(flat);
     const bool steep = glm::dot(flat, outward) > speed * std::sin(glm::radians(kSteepestHeldAngle));
     if (steep && against > kCrawl) return;
+    // Driven on into the kerbs on the gas for too long, it goes over; a crawl is always held.
+    const double now = engine::Time::time();
+    const bool driven = truck.appliedInput().throttle > 0.0f && truck.appliedInput().brake <= 0.0f;
+    if (now - press.last > kPressGap || !driven) press.since = now;
+    press.last = now;
+    if (now - press.since > kLongestDrivenHold && against > kCrawl) return;
 
     // How much a push there changes the speed there depends on how the truck turns under it: found by
     // a first push as if the truck were a point, then made up to what stops the wheel.
