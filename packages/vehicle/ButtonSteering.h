@@ -6,14 +6,14 @@
 // pulls the truck round as hard at any speed (on a wider circle the faster it goes), and at walking
 // pace it has the whole lock for a junction pad.
 // Measured on the flat (bench/steering_bench.cpp), light and heavy trucks alike at 40 km/h: a 0.1 s tap
-// turns the truck under a degree, 0.3 s about 7 (1.5 m aside a second later), 0.5 s about 16; held, it
-// turns on a circle of about 15 m (45 m at 70 km/h, 5 m at a walk).
+// turns the truck under a degree, 0.3 s about 7 (1.5 m aside a second later), 0.5 s about 17; held, it
+// turns on a circle of about 13 m (35-40 m at 70 km/h, 5-7 m at a walk).
 
 namespace vehicle {
 
 struct ButtonSteering {
     // The sideways pull (m/s2) a held button turns the truck with: a brisk bend, well inside the grip.
-    float sidewaysPull = 8.0f;
+    float sidewaysPull = 9.5f;
     // Steering travel (full lock = 1) per second while a button is held, at rest and at kBriskSpeed and
     // above; letting go returns it returnShare times as fast.
     float buildAtRest = 2.6f;
