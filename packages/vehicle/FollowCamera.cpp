@@ -58,6 +58,9 @@ constexpr float kViewHalfSize = 0.35f;
 constexpr float kRoomyHalfSize = 1.0f;
 // ... and so does the view from where the truck and the pivot will be this far on (seconds).
 constexpr float kLeadTime = 0.3f;
+// The elevation the eye eases toward is looked for once in this many frames (its rays were half of a
+// level's frame); every frame still checks that the view the eye moves to is clear.
+constexpr int kLookAheadEvery = 3;
 // Room kept between the eye and the scenery behind it.
 constexpr float kClearance = 0.4f;
 // The elevations tried around the wanted one: degree by degree near it, in wider steps beyond; and how
@@ -217,9 +220,13 @@ bool FollowCamera::swing(const engine::Vec3& truck, float wanted, float distance
         const engine::Vec3 eye = orbitPoint(elevation, distance);
         return clear(elevation) && sees(truck, eye, kRoomyHalfSize) && sees(truck + lead, eye + lead, 0.0f);
     };
-    float coming = wanted + lift_;
-    if (!nearestClearElevation(wanted, kEasedSwing, roomy, coming)) coming = wanted + lift_;
-    const float swing = coming - wanted;
+    if (--lookAheadIn_ <= 0) {
+        lookAheadIn_ = kLookAheadEvery;
+        float coming = wanted + lift_;
+        if (!nearestClearElevation(wanted, kEasedSwing, roomy, coming)) coming = wanted + lift_;
+        comingLift_ = coming - wanted;
+    }
+    const float swing = comingLift_;
     const bool away = std::abs(swing) > std::abs(lift_);
     const float step = (swing - lift_) * ease(away ? kSwingRate : kSwingBackRate, dt);
     const float eased = lift_ + std::clamp(step, -kSwingSpeed * dt, kSwingSpeed * dt);
@@ -286,6 +293,8 @@ void FollowCamera::snap() {
     transform().setEulerAngles({0, target->transform().eulerAngles().y, 0});
     reach_ = 1.0f;
     lift_ = 0.0f;
+    comingLift_ = 0.0f;
+    lookAheadIn_ = 0;
     stunt_ = 0.0f;
     airborne_ = 0.0f;
 }

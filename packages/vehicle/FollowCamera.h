@@ -90,6 +90,8 @@ private:
     std::vector<engine::Ref<engine::RigidBody>> riders_;
     float reach_ = 1.0f;  // the share of the orbit's distance the eye stands at now
     float lift_ = 0.0f;   // degrees the eye is swung above (below, if negative) its wanted elevation
+    float comingLift_ = 0.0f;  // the lift it eases toward, as last looked for
+    int lookAheadIn_ = 0;      // frames until it is looked for again
     float stunt_ = 0.0f;
     float airborne_ = 0.0f;  // seconds with no wheel down
 };

@@ -73,15 +73,35 @@ private:
     const btCollisionObject* pushed_;
 };
 
+// Whether anything hears of this actor's contacts: a component with a contact hook on a collider's
+// object or on the body's (where the contact events go).
+bool heard(const Actor& actor) {
+    auto listens = [](const GameObject& object) {
+        for (const auto& component : object.components())
+            if (component->listensForContacts()) return true;
+        return false;
+    };
+    for (const Collider* collider : actor.colliders)
+        if (collider && listens(collider->gameObject())) return true;
+    return actor.body && listens(actor.body->gameObject());
+}
+
 // The parts of one body never meet each other: its riding triggers move with it (a truck's wheel and
-// body volumes, a score of them) and would otherwise be tested against each other at every step.
+// body volumes, a score of them) and would otherwise be tested against each other at every step. Nor
+// does a riding trigger meet static scenery when neither side listens for contacts (a course's road
+// under a truck's tyre volumes, at every step): such a touch pushes nothing and tells nobody, and it
+// cost a course's frame more than all its other contacts.
 struct RidingPartsApart final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
         const auto* first = static_cast<const Actor*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
         const auto* second = static_cast<const Actor*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-        if (!first || !second || !first->body || first->body != second->body) return true;
+        if (!first || !second) return true;
+        auto riding = [](const Actor* actor) { return actor->kind == Actor::Kind::Trigger && actor->body; };
+        if ((riding(first) && second->kind == Actor::Kind::Static) || (riding(second) && first->kind == Actor::Kind::Static))
+            return heard(*first) || heard(*second);
+        if (!first->body || first->body != second->body) return true;
         return first->kind != Actor::Kind::Trigger && second->kind != Actor::Kind::Trigger;
     }
 };

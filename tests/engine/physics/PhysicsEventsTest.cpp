@@ -72,6 +72,35 @@ TEST_F(PhysicsTest, ATriggerRidingOnABodyEntersStaticColliders) {
     EXPECT_EQ(count("wheel trigger Player"), 0) << "never with its own body";
 }
 
+// The physics pairs a riding trigger with static scenery only where one side listens for contacts (the
+// pairs nobody hears were most of a course's contact work): whichever side listens still hears.
+struct Silent : engine::Behaviour<Silent> {};
+static_assert(engine::listensForContactsOf<testing_support::ContactLog>());
+static_assert(!engine::listensForContactsOf<Silent>());
+
+TEST_F(PhysicsTest, ATriggerRidingOnABodyIsHeardWhereEitherSideListens) {
+    for (const bool wheelListens : {true, false}) {
+        journal.clear();
+        engine::GameObject& floor = ground();
+        floor.addComponent<Silent>();
+        if (!wheelListens) listen(floor);
+        engine::GameObject& truck = truckLike(world(), {0, 3, 0});
+        engine::GameObject& wheel = world().createObject("wheel", truck.findDescendant("chassis"));
+        wheel.setTag("Player");
+        wheel.transform().setLocalPosition({0, -0.5f, 0});
+        auto& volume = wheel.addComponent<engine::SphereCollider>();
+        volume.setRadius(0.3f);
+        volume.setTrigger(true);
+        if (wheelListens) listen(wheel);
+        seconds(3);
+        EXPECT_EQ(count("wheel trigger Ground"), wheelListens ? 1 : 0);
+        EXPECT_EQ(count("ground trigger Player"), wheelListens ? 0 : 1);
+        world().destroy(floor);
+        world().destroy(truck);
+        frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, ContactWithAStaticColliderEntersOncePerContactStart) {
     engine::GameObject& g = ground();
     listen(g);

@@ -49,6 +49,9 @@ public:
     virtual std::string_view typeName() const = 0;
     // FramePhase bits; Behaviour<T> works them out from T, any other class gets every pass.
     virtual unsigned framePhases() const { return kEveryFramePhase; }
+    // Whether the class has a contact hook (onTriggerEnter, onCollisionEnter): the physics pairs the
+    // touch volumes riding a body with static scenery only where something there listens.
+    virtual bool listensForContacts() const { return true; }
 
     // Timed routines owned by this component; they end when its object goes inactive or is destroyed.
     RoutineHandle startRoutine(Routine routine);
@@ -134,6 +137,22 @@ constexpr unsigned framePhasesOf() {
     return phases;
 }
 
+// Whether T overrides a contact hook; as above, a hook not visible from here counts.
+template <class T>
+constexpr bool listensForContactsOf() {
+    using ContactHook = void (Component::*)(const ContactEvent&);
+    bool listens = false;
+    if constexpr (requires { &T::onTriggerEnter; })
+        listens = listens || !std::is_same_v<decltype(&T::onTriggerEnter), ContactHook>;
+    else
+        listens = true;
+    if constexpr (requires { &T::onCollisionEnter; })
+        listens = listens || !std::is_same_v<decltype(&T::onCollisionEnter), ContactHook>;
+    else
+        listens = true;
+    return listens;
+}
+
 // CRTP base of every concrete component. A class may publish routines that can be started by name:
 //   static std::span<const NamedRoutine<GameManager>> namedRoutines();
 template <class Derived, class Base = Component>
@@ -147,6 +166,7 @@ public:
         return name;
     }
     unsigned framePhases() const override { return framePhasesOf<Derived>(); }
+    bool listensForContacts() const override { return listensForContactsOf<Derived>(); }
 
 protected:
     Routine routineNamed(std::string_view name, bool& found) override {
