@@ -53,15 +53,21 @@ TEST_F(PhysicsTest, BoxDroppedOnATriggerEntersOnceOnBothSidesWithTheirTags) {
 
 // A trigger that rides on a body (a wheel's contact volume) meets static colliders as the body does; a
 // free trigger still never pairs with them.
-TEST_F(PhysicsTest, ATriggerRidingOnABodyEntersStaticColliders) {
-    listen(ground());
-    engine::GameObject& truck = truckLike(world(), {0, 3, 0});
-    engine::GameObject& wheel = world().createObject("wheel", truck.findDescendant("chassis"));
+// A trigger volume riding under a truck-like body's chassis, as a wheel's touch volume does.
+engine::GameObject& ridingWheel(engine::World& world, engine::GameObject& truck) {
+    engine::GameObject& wheel = world.createObject("wheel", truck.findDescendant("chassis"));
     wheel.setTag("Player");
     wheel.transform().setLocalPosition({0, -0.5f, 0});
     auto& volume = wheel.addComponent<engine::SphereCollider>();
     volume.setRadius(0.3f);
     volume.setTrigger(true);
+    return wheel;
+}
+
+TEST_F(PhysicsTest, ATriggerRidingOnABodyEntersStaticColliders) {
+    listen(ground());
+    engine::GameObject& truck = truckLike(world(), {0, 3, 0});
+    engine::GameObject& wheel = ridingWheel(world(), truck);
     listen(wheel);
     listen(triggerVolume(world(), "free", {8, 0.5f, 0}, {2, 2, 2}));
 
@@ -85,12 +91,7 @@ TEST_F(PhysicsTest, ATriggerRidingOnABodyIsHeardWhereEitherSideListens) {
         floor.addComponent<Silent>();
         if (!wheelListens) listen(floor);
         engine::GameObject& truck = truckLike(world(), {0, 3, 0});
-        engine::GameObject& wheel = world().createObject("wheel", truck.findDescendant("chassis"));
-        wheel.setTag("Player");
-        wheel.transform().setLocalPosition({0, -0.5f, 0});
-        auto& volume = wheel.addComponent<engine::SphereCollider>();
-        volume.setRadius(0.3f);
-        volume.setTrigger(true);
+        engine::GameObject& wheel = ridingWheel(world(), truck);
         if (wheelListens) listen(wheel);
         seconds(3);
         EXPECT_EQ(count("wheel trigger Ground"), wheelListens ? 1 : 0);
