@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Autopilot.h"
+#include "TruckBounds.h"
 #include "VehicleController.h"
 #include "driving/obstacles.h"
 #include "engine/animation/Animator.h"
@@ -50,22 +51,15 @@ float speedAfter(float v, float cruise, float pull, float topSpeed, float dt) {
 
 HazardTiming::TruckSize HazardTiming::sizeOf(const vehicle::VehicleController& truck) {
     // Everything of it that a hazard can touch: its body's boxes, what stands proud of them and its
-    // wheels' contact volumes, in the truck's own frame (they sit unturned below its root).
+    // wheels' contact volumes, in the truck's own frame, held about its root.
+    vehicle::TruckBounds box(truck.transform());
+    box.add(truck.gameObject());
     TruckSize size;
-    const engine::Transform& root = truck.transform();
-    auto grow = [&](const engine::Vec3& centre, const engine::Vec3& half) {
-        size.halfLength = std::max(size.halfLength, std::abs(centre.z) + half.z);
-        size.halfWidth = std::max(size.halfWidth, std::abs(centre.x) + half.x);
-        size.height = std::max(size.height, centre.y + half.y);
-        size.bottom = std::min(size.bottom, centre.y - half.y);
-    };
-    for (const auto* box : truck.gameObject().getComponentsInChildren<engine::BoxCollider>())
-        grow(root.inverseTransformPoint(box->transform().transformPoint(box->center())), box->size() * 0.5f);
-    for (const auto* ball : truck.gameObject().getComponentsInChildren<engine::SphereCollider>())
-        grow(root.inverseTransformPoint(ball->transform().transformPoint(ball->center())), engine::Vec3(ball->radius()));
-    for (const auto* hull : truck.gameObject().getComponentsInChildren<engine::MeshCollider>())
-        for (const engine::Vec3& v : hull->vertices())
-            grow(root.inverseTransformPoint(hull->transform().transformPoint(v + hull->center())), engine::Vec3(0.0f));
+    if (box.empty()) return size;
+    size.halfLength = std::max(-box.low().z, box.high().z);
+    size.halfWidth = std::max(-box.low().x, box.high().x);
+    size.height = std::max(box.high().y, 0.0f);
+    size.bottom = std::min(box.low().y, 0.0f);
     return size;
 }
 

@@ -56,7 +56,7 @@ void TruckBounds::add(const engine::GameObject& part) {
                           shape.kind == engine::ColliderShape::Kind::TriangleMesh;
         if (mesh) {
             if (shape.vertices)
-                for (const engine::Vec3& v : *shape.vertices) add(at.transformPoint(v));
+                for (const engine::Vec3& v : *shape.vertices) add(at.transformPoint(v + collider->center()));
             continue;
         }
         for (const engine::Vec3& corner : corners(collider->center(), halfExtent(shape))) add(at.transformPoint(corner));
