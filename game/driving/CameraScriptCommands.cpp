@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "driving/Autodrive.h"
 #include "TruckBounds.h"
 #include "VehicleController.h"
+#include "driving/Autodrive.h"
 #include "driving/CameraWatch.h"
 #include "driving/GameManager.h"
 #include "engine/core/Engine.h"
