@@ -21,7 +21,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 
 namespace {
 

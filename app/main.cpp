@@ -20,7 +20,7 @@
 #include "driving/CameraScriptCommands.h"
 #include "driving/DrivingScriptCommands.h"
 #include "driving/HazardContactCommands.h"
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 #include "driving/TruckScriptCommands.h"
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"

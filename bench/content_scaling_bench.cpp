@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Scenes.h"
-#include "driving/Track.h"
+#include "assembly/Track.h"
 #include "driving/obstacles.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"

@@ -6,8 +6,8 @@
 
 #include "driving/CourseGuide.h"
 #include "driving/FinishLine.h"
-#include "driving/LevelGenerator.h"
-#include "driving/Track.h"
+#include "assembly/LevelGenerator.h"
+#include "assembly/Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

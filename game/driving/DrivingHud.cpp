@@ -8,7 +8,7 @@
 #include "VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 #include "driving/reviveManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

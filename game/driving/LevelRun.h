@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 
 class LevelRun {
 public:

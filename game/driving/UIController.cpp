@@ -14,7 +14,7 @@
 #include "engine/ui/ScaleTween.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 #include "flow/MenuEntry.h"
 #include "flow/PanelMotion.h"
 #include "profile/Coins.h"

@@ -13,7 +13,7 @@
 #include "courses/ShippedCourses.h"
 #include "driving/CourseTemplates.h"
 #include "driving/GameManager.h"
-#include "driving/LevelGenerator.h"
+#include "assembly/LevelGenerator.h"
 #include "driving/PreparedCourse.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"

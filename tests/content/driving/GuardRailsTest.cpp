@@ -8,7 +8,7 @@
 
 #include "Scenes.h"
 #include "VehicleController.h"
-#include "driving/TrackPieces.h"
+#include "assembly/TrackPieces.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "courses/CourseData.h"
-#include "driving/TrackPieces.h"
+#include "assembly/PieceLayout.h"
 
 namespace content {
 

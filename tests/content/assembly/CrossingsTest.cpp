@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Scenes.h"
-#include "driving/LevelGenerator.h"
-#include "driving/Track.h"
+#include "assembly/LevelGenerator.h"
+#include "assembly/Track.h"
 #include "engine/EngineFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
-#include "driving/LevelGenerator.h"
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelGenerator.h"
+#include "assembly/LevelRecipes.h"
 #include "engine/EngineFixture.h"
 
 using engine::GameObject;

@@ -1,4 +1,4 @@
-#include "driving/PieceDressing.h"
+#include "assembly/PieceDressing.h"
 
 #include <algorithm>
 #include <cmath>

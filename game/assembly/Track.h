@@ -2,7 +2,7 @@
 // Describes a track-piece template: its entry object (the piece's root, so moving the entry carries the
 // piece), its exit object, and its direction code. No behaviour of its own.
 
-#include "driving/CheckTrack.h"
+#include "assembly/CheckTrack.h"
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,4 +1,4 @@
-#include "driving/LevelRecipes.h"
+#include "assembly/LevelRecipes.h"
 
 #include <array>
 

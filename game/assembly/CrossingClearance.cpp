@@ -1,12 +1,12 @@
-#include "driving/CrossingClearance.h"
+#include "assembly/CrossingClearance.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "driving/LevelGenerator.h"
-#include "driving/Track.h"
+#include "assembly/LevelGenerator.h"
+#include "assembly/Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"

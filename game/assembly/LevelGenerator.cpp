@@ -1,4 +1,4 @@
-#include "driving/LevelGenerator.h"
+#include "assembly/LevelGenerator.h"
 
 #include <optional>
 

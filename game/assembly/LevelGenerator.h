@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driving/Track.h"
+#include "assembly/Track.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 
