@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "assembly/PieceRoom.h"
+
 namespace content {
 
 namespace {
@@ -41,6 +43,41 @@ constexpr float kLockstep = 0.35f;
 constexpr float kObstacleSpacing = 12.0f;
 constexpr float kObstacleFromHazard = 15.0f;
 
+// A rise: its ramp up starts this far past the pad before it (the truck comes out of the corner and
+// lines up) and its way down ends this far short of the pad after it (it settles and slows to turn).
+constexpr float kRiseAfterPad = 8.0f;
+constexpr float kRiseBeforePad = 12.0f;
+// The ramps' slopes: up as the hand-built courses climb (8 m in 40), down a little steeper.
+constexpr float kClimbSlope = 0.2f;
+constexpr float kDescentSlope = 0.25f;
+// The deck: at least this long, and on a leap the run along it to the kicker.
+constexpr float kShortestDeck = 8.0f;
+constexpr float kKickerLength = 5.0f;
+// The leap: the kicker's lip, the water, and how far under the deck the landing ramp starts, sized so
+// that every truck clears it at the speed the autopilot holds on the deck, with a margin for one that
+// comes in slower (a revive from rest before it).
+constexpr float kKickerRise = 1.1f;
+// The water is wider than the longest truck, so one that falls short drops into the sea and is not left
+// wedged between the deck and the landing ramp.
+constexpr float kShortestGap = 7.5f;
+constexpr float kLongestGap = 9.5f;
+constexpr float kLandingDrop = 1.5f;
+// The lowest deck worth a climb, and the highest any piece gets (the hand-built courses reach 13 m).
+constexpr float kLowestDeck = 2.5f;
+constexpr float kHighestDeck = 12.5f;
+// Kept clear round a rise for the standing obstacles and the moving hazards: the run-up and the
+// landing, as round a kicker.
+constexpr float kRiseRunUp = 10.0f;
+constexpr float kRiseLanding = 16.0f;
+// A checkpoint stands this far past the pad it follows, or past the foot of a rise's way down; none
+// this close before a leap's ramp up, where a truck revived from rest could not reach the speed to clear
+// the water.
+constexpr float kCheckpointAfterPad = 4.0f;
+constexpr float kCheckpointAfterRise = 8.0f;
+constexpr float kCheckpointBeforeLeap = 30.0f;
+// A leg this long gets a checkpoint of its own (after the pad it starts from).
+constexpr float kLegWithCheckpoint = 40.0f;
+
 // A small deterministic mix of the level, the piece and a draw's number: the same level gets the
 // same dressing on every run and every machine.
 float draw(int level, int piece, int n) {
@@ -64,30 +101,32 @@ private:
     int level_, piece_, n_ = 0;
 };
 
-// A stretch of one leg where something may stand, from `from` to `to` metres along it.
-struct Room {
-    int leg;
-    float from, to;
-    float length() const { return to - from; }
-};
+using Room = LegRoom;
 
 float legLength(const PieceLayout& layout, int leg) {
     return glm::length(layout.path[static_cast<size_t>(leg + 1)] - layout.path[static_cast<size_t>(leg)]);
 }
 
-// The stretches `fromEntry` past a leg's start and `beforeCorner` short of its end, clear of the jumps'
-// run-ups and landings.
-std::vector<Room> roomsOf(const PieceLayout& layout, const std::vector<PieceFeature>& jumps, float fromEntry,
-                          float beforeCorner, float runUp, float landing) {
+// What keeps something off a stretch of a leg (a kicker or a rise, with its run-up and its landing).
+struct Taken {
+    int leg;
+    float from, to;
+};
+
+// The clear stretches, kept `fromEntry` past a leg's start and `beforeCorner` short of its end, with
+// what is taken cut out of them.
+std::vector<Room> roomsOf(const PieceLayout& layout, const std::vector<Room>& clear, const std::vector<Taken>& taken,
+                          float fromEntry, float beforeCorner) {
     std::vector<Room> rooms;
-    for (int leg = 0; leg + 1 < static_cast<int>(layout.path.size()); ++leg) {
-        std::vector<Room> pieces{{leg, fromEntry, legLength(layout, leg) - beforeCorner}};
-        for (const PieceFeature& jump : jumps) {
-            if (jump.leg != leg) continue;
+    for (const Room& c : clear) {
+        std::vector<Room> pieces{
+            {c.leg, std::max(c.from, fromEntry), std::min(c.to, legLength(layout, c.leg) - beforeCorner)}};
+        for (const Taken& t : taken) {
+            if (t.leg != c.leg) continue;
             std::vector<Room> cut;
             for (const Room& r : pieces) {
-                cut.push_back({leg, r.from, std::min(r.to, jump.along - runUp)});
-                cut.push_back({leg, std::max(r.from, jump.along + jump.length + landing), r.to});
+                cut.push_back({r.leg, r.from, std::min(r.to, t.from)});
+                cut.push_back({r.leg, std::max(r.from, t.to), r.to});
             }
             pieces = cut;
         }
@@ -95,6 +134,15 @@ std::vector<Room> roomsOf(const PieceLayout& layout, const std::vector<PieceFeat
             if (r.length() > 0.0f) rooms.push_back(r);
     }
     return rooms;
+}
+
+std::vector<Taken> takenBy(const PieceDressing& dressing, float runUp, float landing) {
+    std::vector<Taken> taken;
+    for (const PieceFeature& jump : dressing.jumps)
+        taken.push_back({jump.leg, jump.along - runUp, jump.along + jump.length + landing});
+    for (const PieceRise& rise : dressing.rises)
+        taken.push_back({rise.leg, rise.along - std::max(runUp, kRiseRunUp), rise.end() + std::max(landing, kRiseLanding)});
+    return taken;
 }
 
 // A place in the rooms, each metre of them as likely as any other.
@@ -198,7 +246,145 @@ bool shortOfAJump(const std::vector<PieceFeature>& jumps, int leg, float along, 
     });
 }
 
+// A rise `height` high that fits in `length` metres: its ramps' lengths and, for a leap, the water.
+PieceRise riseOf(float height, bool leap, float gap) {
+    PieceRise rise;
+    rise.height = height;
+    rise.climb = height / kClimbSlope;
+    rise.deck = kShortestDeck + (leap ? kKickerLength : 0.0f);
+    if (leap) {
+        rise.gap = gap;
+        rise.landingTop = std::max(0.5f, height - kLandingDrop);
+        rise.descent = rise.landingTop / kDescentSlope;
+    } else {
+        rise.descent = height / kDescentSlope;
+    }
+    return rise;
+}
+
+// The highest rise of its kind that fits in `length`: the deck and the water do not shrink, the ramps do.
+float tallestFitting(float length, bool leap, float gap) {
+    const PieceRise unit = riseOf(1.0f, leap, gap);
+    const float fixed = unit.deck + unit.gap + (leap ? -kLandingDrop / kDescentSlope : 0.0f);
+    const float perMetre = 1.0f / kClimbSlope + 1.0f / kDescentSlope;
+    return (length - fixed) / perMetre;
+}
+
+// The rises on a piece: on each clear stretch long enough, one deck, higher as the levels go on and as
+// high as the stretch allows; a leap where the draw and the room say so, a second rise where a long
+// stretch has room left after the first; never a leap with a crate on the bed. A stretch's rise takes the
+// kickers that stood there.
+std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<Room>& clear, float hardness,
+                                   bool carriesLoad, Draws& draws) {
+    std::vector<PieceRise> rises;
+    const std::vector<Room> rooms = roomsOf(layout, clear, {}, kPadSize / 2 + kRiseAfterPad,
+                                            kPadSize / 2 + kRiseBeforePad);
+    for (const Room& room : rooms) {
+        float from = room.from;
+        for (int n = 0; n < 2; ++n) {
+            const float length = room.to - from;
+            // A crate on the bed would not stay there through a leap.
+            const bool leap = draws.next() < 0.55f + 0.35f * hardness && !carriesLoad;
+            const float gap = kShortestGap + (kLongestGap - kShortestGap) * (0.3f + 0.7f * hardness) * draws.next();
+            const float wanted = std::min(kHighestDeck, 4.5f + 6.0f * hardness + 2.0f * draws.next());
+            const float height = std::min(wanted, tallestFitting(length, leap, gap));
+            if (height < kLowestDeck) break;
+            PieceRise rise = riseOf(height, leap, gap);
+            // What the ramps leave of the stretch goes to the deck, up to a length that still reads as a
+            // deck and not a road on stilts.
+            const float spare = length - (rise.end() - rise.along);
+            const float extra = std::min(spare * 0.5f, 20.0f + 10.0f * draws.next());
+            rise.deck += extra;
+            rise.leg = room.leg;
+            rise.along = from + std::min(spare - extra, 6.0f) * draws.next();
+            rises.push_back(rise);
+            from = rise.end() + kRiseLanding + kRiseRunUp;
+        }
+    }
+    return rises;
+}
+
+// A checkpoint after every pad the truck turns on where its leg has room for one (always on the first,
+// after the junction with the piece before), and one past the way down of every rise; none just before a
+// leap. On clear road only, so no gate stands on another piece's road.
+std::vector<PieceCheckpoint> chooseCheckpoints(const PieceLayout& layout, const std::vector<Room>& clear,
+                                               const std::vector<PieceRise>& rises) {
+    std::vector<PieceCheckpoint> checkpoints;
+    const auto onClearRoad = [&](int leg, float along) {
+        return std::any_of(clear.begin(), clear.end(),
+                           [&](const Room& r) { return r.leg == leg && along >= r.from && along <= r.to; });
+    };
+    const auto risesNear = [&](int leg, float along) {
+        return std::any_of(rises.begin(), rises.end(), [&](const PieceRise& r) {
+            return r.leg == leg && along > r.along - (r.leaps() ? kCheckpointBeforeLeap : 2.0f) &&
+                   along < r.end() + 2.0f;
+        });
+    };
+    const int legs = static_cast<int>(layout.path.size()) - 1;
+    for (int leg = 0; leg < legs; ++leg) {
+        const float length = legLength(layout, leg);
+        if (leg > 0 && length < kLegWithCheckpoint) continue;
+        // A short leg between two pads has its checkpoint midway.
+        const float along = std::min(kPadSize / 2 + kCheckpointAfterPad, length / 2);
+        if (onClearRoad(leg, along) && !risesNear(leg, along)) checkpoints.push_back({leg, along});
+    }
+    for (const PieceRise& rise : rises) {
+        const float along = rise.end() + kCheckpointAfterRise;
+        if (along < legLength(layout, rise.leg) - kPadSize / 2 - 2.0f && onClearRoad(rise.leg, along))
+            checkpoints.push_back({rise.leg, along});
+    }
+    std::sort(checkpoints.begin(), checkpoints.end(), [](const PieceCheckpoint& x, const PieceCheckpoint& y) {
+        return x.leg != y.leg ? x.leg < y.leg : x.along < y.along;
+    });
+    return checkpoints;
+}
+
+bool underARise(const std::vector<PieceRise>& rises, const PieceFeature& jump) {
+    return std::any_of(rises.begin(), rises.end(), [&](const PieceRise& r) {
+        return r.leg == jump.leg && jump.along + jump.length > r.along - kRiseRunUp && jump.along < r.end() + kRiseLanding;
+    });
+}
+
 }  // namespace
+
+float RoadSpan::heightAt(float along) const {
+    if (water) return 0.0f;
+    const float t = length() > 0.0f ? std::clamp((along - from) / length(), 0.0f, 1.0f) : 0.0f;
+    return startHeight + (endHeight - startHeight) * t;
+}
+
+std::vector<RoadSpan> roadProfile(const PieceLayout& layout, const PieceDressing& dressing, int leg) {
+    std::vector<PieceRise> rises;
+    for (const PieceRise& r : dressing.rises)
+        if (r.leg == leg) rises.push_back(r);
+    std::sort(rises.begin(), rises.end(), [](const PieceRise& x, const PieceRise& y) { return x.along < y.along; });
+    std::vector<RoadSpan> spans;
+    float at = 0.0f;
+    const auto add = [&](float length, float from, float to, bool water) {
+        if (length <= 0.0f) return;
+        spans.push_back({at, at + length, from, to, water});
+        at += length;
+    };
+    for (const PieceRise& r : rises) {
+        add(r.along - at, 0.0f, 0.0f, false);
+        add(r.climb, 0.0f, r.height, false);
+        add(r.deck, r.height, r.height, false);
+        if (r.leaps()) {
+            add(r.gap, 0.0f, 0.0f, true);
+            add(r.descent, r.landingTop, 0.0f, false);
+        } else {
+            add(r.descent, r.height, 0.0f, false);
+        }
+    }
+    add(legLength(layout, leg) - at, 0.0f, 0.0f, false);
+    return spans;
+}
+
+float roadHeight(const std::vector<RoadSpan>& profile, float along) {
+    for (const RoadSpan& span : profile)
+        if (along <= span.to) return span.heightAt(along);
+    return 0.0f;
+}
 
 PieceDressing dressPiece(const PieceLayout& layout, int level) {
     PieceDressing dressing;
@@ -208,12 +394,20 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     const float hardness =
         static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
     Draws draws(level, piece);
-    dressing.jumps = dressedJumps(layout, hardness, draws);
+    const std::vector<Room> clear = clearRoom(level, piece);
+    dressing.rises = chooseRises(layout, clear, hardness, assembledLoad(level).has_value(), draws);
+    dressing.jumps.clear();
+    for (const PieceFeature& jump : dressedJumps(layout, hardness, draws))
+        if (!underARise(dressing.rises, jump)) dressing.jumps.push_back(jump);
+    for (const PieceRise& rise : dressing.rises)
+        if (rise.leaps())
+            dressing.jumps.push_back({rise.leg, rise.deckEnd() - kKickerLength, kKickerRise, kKickerLength, rise.height});
+    dressing.checkpoints = chooseCheckpoints(layout, clear, dressing.rises);
 
     // Moving hazards: none on the first levels, up to three a piece on the last (as many as its clear
     // stretches hold); crushers join the hammers and sliders from level 55.
-    const std::vector<Room> hazardRooms = roomsOf(layout, dressing.jumps, kHazardAfterEntry, kHazardBeforeCorner,
-                                                  kHazardRunUp, kHazardLanding);
+    const std::vector<Room> hazardRooms = roomsOf(layout, clear, takenBy(dressing, kHazardRunUp, kHazardLanding),
+                                                  kHazardAfterEntry, kHazardBeforeCorner);
     const int movers = static_cast<int>(-0.4f + 3.2f * hardness + 0.8f * draws.next());
     const int kinds = level < 55 ? 2 : 3;
     for (int k = 0, tries = 0; k < movers && tries < 8 && !hazardRooms.empty(); ++tries) {
@@ -234,7 +428,8 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     }
 
     // Standing obstacles at the kerb, one to four a piece, on either side, clear of the moving ones.
-    const std::vector<Room> rooms = roomsOf(layout, dressing.jumps, kAfterCorner, kBeforeCorner, kRunUp, kLanding);
+    const std::vector<Room> rooms =
+        roomsOf(layout, clear, takenBy(dressing, kRunUp, kLanding), kAfterCorner, kBeforeCorner);
     const int count = 1 + static_cast<int>(hardness * 2.5f + draws.next());
     for (int k = 0, tries = 0; k < count && tries < 24 && !rooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(rooms, draws.next());

@@ -17,11 +17,13 @@
 
 namespace content {
 
+// A kicker: a wedge on the road throwing the truck up along its leg.
 struct PieceFeature {
-    int leg;           // which stretch of the road
-    float along;       // metres from the stretch's start
-    float height;      // of the ramp's lip
+    int leg;            // which stretch of the road
+    float along;        // metres from the stretch's start
+    float height;       // of the ramp's lip over what it stands on
     float length;
+    float base = 0.0f;  // the road's height under it (a deck's)
 };
 
 struct PieceLayout {

@@ -161,26 +161,6 @@ void buildSeesaw(engine::World& world, GameObject& root, const CourseSeesaw& w, 
     seesaw.halfWidth = w.width / 2;
 }
 
-GameObject& buildCheckpoint(engine::World& world, GameObject& root, const CourseCheckpoint& cp, int number,
-                            GameObject* previous, reviveManager* rm) {
-    GameObject& gate = world.createObject("Checkpoint " + std::to_string(number), &root);
-    place(gate, cp.gate.position, cp.gate.heading);
-    // The revive point in the gate's frame: its first child.
-    GameObject& point = world.createObject("Checkpoint " + std::to_string(number) + " revive point", &gate);
-    const engine::Quat gateTurn = headingRotation(cp.gate.heading);
-    point.transform().setLocalPosition(glm::inverse(gateTurn) *
-                                       (cp.revive.position + Vec3(0, kReviveHeight, 0) - cp.gate.position));
-    point.transform().setLocalRotation(glm::inverse(gateTurn) * headingRotation(cp.revive.heading));
-    auto& trigger = gate.addComponent<engine::BoxCollider>();
-    trigger.setTrigger(true);
-    trigger.setSize({cp.gate.width, 4.0f, 1.5f});
-    trigger.setCenter({0, 2.0f, 0});
-    auto& checkpoint = gate.addComponent<reviveTriggerPoint>();
-    checkpoint.previousPosition = previous;
-    checkpoint.Rm = rm;
-    return gate;
-}
-
 void buildFinish(engine::World& world, GameObject& root, const CourseGate& g) {
     GameObject& finish = world.createObject("Finish line", &root);
     place(finish, g.position, g.heading);
@@ -208,6 +188,26 @@ void buildKerbs(engine::World& world, GameObject& root, const CourseData& course
 }
 
 }  // namespace
+
+GameObject& buildCheckpoint(engine::World& world, GameObject& root, const CourseCheckpoint& cp, int number,
+                            GameObject* previous, reviveManager* rm) {
+    GameObject& gate = world.createObject("Checkpoint " + std::to_string(number), &root);
+    place(gate, cp.gate.position, cp.gate.heading);
+    // The revive point in the gate's frame: its first child.
+    GameObject& point = world.createObject("Checkpoint " + std::to_string(number) + " revive point", &gate);
+    const engine::Quat gateTurn = headingRotation(cp.gate.heading);
+    point.transform().setLocalPosition(glm::inverse(gateTurn) *
+                                       (cp.revive.position + Vec3(0, kReviveHeight, 0) - cp.gate.position));
+    point.transform().setLocalRotation(glm::inverse(gateTurn) * headingRotation(cp.revive.heading));
+    auto& trigger = gate.addComponent<engine::BoxCollider>();
+    trigger.setTrigger(true);
+    trigger.setSize({cp.gate.width, 4.0f, 1.5f});
+    trigger.setCenter({0, 2.0f, 0});
+    auto& checkpoint = gate.addComponent<reviveTriggerPoint>();
+    checkpoint.previousPosition = previous;
+    checkpoint.Rm = rm;
+    return gate;
+}
 
 void buildLoad(engine::World& world, GameObject& root, const CourseLoad& l, int number) {
     GameObject& crate = world.createObject("Load " + std::to_string(number), &root);

@@ -16,6 +16,8 @@
 #include "engine/core/MathTypes.h"
 #include "engine/render/Mesh.h"
 
+class reviveManager;
+
 namespace engine {
 class GameObject;
 class World;
@@ -37,6 +39,11 @@ void buildObstacle(engine::World& world, engine::GameObject& root, const CourseO
 
 // A crate under `root` for the truck's bed, named "Load NUMBER"; the level sets it on whichever truck plays.
 void buildLoad(engine::World& world, engine::GameObject& root, const CourseLoad& load, int number);
+
+// A checkpoint under `root`: a trigger across the gate with `reviveTriggerPoint`, its revive point (the
+// gate's first child) kReviveHeight over cp.revive; named "Checkpoint NUMBER". Its look is the scenery's.
+engine::GameObject& buildCheckpoint(engine::World& world, engine::GameObject& root, const CourseCheckpoint& cp,
+                                    int number, engine::GameObject* previous, reviveManager* rm);
 
 void prepareCourseMeshes(const CourseData& course, CourseMeshes& meshes);
 

@@ -163,23 +163,6 @@ void block(MeshKit& s, const CourseBlock& b) {
     }
 }
 
-// Two striped posts outside the gate's width and a banner between them.
-void checkpointGate(MeshKit& s, const CourseGate& g) {
-    const Quat q = headingRotation(g.heading);
-    const float base = g.position.y + kSurfaceLift;
-    const float half = g.width / 2 + 0.5f;
-    // The posts stand beside the road, so they reach down to the sea bed on footings of their own, whose
-    // tops stay under the road's surface where a post stands on the road.
-    for (float side : {-1.0f, 1.0f})
-        footing(s, onStrip(g.position, g.heading, 0, side * half, 0), {0.5f, 0, 0.5f}, base - 0.01f, q,
-                pal::kConcrete);
-    for (float side : {-1.0f, 1.0f})
-        for (int i = 0; i < 4; ++i)
-            s.cylinder(onStrip(g.position, g.heading, 0, side * half, base + 0.5f + static_cast<float>(i)), 0.2f, 1.0f, q,
-                       i % 2 ? pal::kKerbWhite : pal::kCheckpointBlue, 10);
-    s.box(onStrip(g.position, g.heading, 0, 0, base + 4.3f), {half * 2 + 0.4f, 0.6f, 0.2f}, q, pal::kCheckpointBlue);
-}
-
 void finishArch(MeshKit& s, const CourseGate& g) {
     const Quat q = headingRotation(g.heading);
     const float base = g.position.y + kSurfaceLift;
@@ -221,6 +204,23 @@ void seesawStand(MeshKit& s, const CourseSeesaw& w) {
 
 }  // namespace
 
+// Two striped posts outside the gate's width and a banner between them.
+void sculptCheckpointGate(MeshKit& s, const CourseGate& g) {
+    const Quat q = headingRotation(g.heading);
+    const float base = g.position.y + kSurfaceLift;
+    const float half = g.width / 2 + 0.5f;
+    // The posts stand beside the road, so they reach down to the sea bed on footings of their own, whose
+    // tops stay under the road's surface where a post stands on the road.
+    for (float side : {-1.0f, 1.0f})
+        footing(s, onStrip(g.position, g.heading, 0, side * half, 0), {0.5f, 0, 0.5f}, base - 0.01f, q,
+                pal::kConcrete);
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 0; i < 4; ++i)
+            s.cylinder(onStrip(g.position, g.heading, 0, side * half, base + 0.5f + static_cast<float>(i)), 0.2f, 1.0f, q,
+                       i % 2 ? pal::kKerbWhite : pal::kCheckpointBlue, 10);
+    s.box(onStrip(g.position, g.heading, 0, 0, base + 4.3f), {half * 2 + 0.4f, 0.6f, 0.2f}, q, pal::kCheckpointBlue);
+}
+
 void sculptHammerFrame(MeshKit& s, const CourseObstacle& o) {
     const Quat q = headingRotation(o.heading);
     float reach = o.size.x / 2 + 1.0f;
@@ -243,7 +243,7 @@ void sculptScenery(const CourseData& course, MeshKit& sculpt) {
         }
     }
     for (const CourseBlock& b : course.blocks) block(sculpt, b);
-    for (const CourseCheckpoint& cp : course.checkpoints) checkpointGate(sculpt, cp.gate);
+    for (const CourseCheckpoint& cp : course.checkpoints) sculptCheckpointGate(sculpt, cp.gate);
     if (course.hasFinish) finishArch(sculpt, course.finish);
     for (const CourseObstacle& o : course.obstacles)
         if (o.shape == CourseObstacle::Shape::Hammer) sculptHammerFrame(sculpt, o);

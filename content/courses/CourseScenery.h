@@ -16,6 +16,10 @@ inline constexpr float kKerbWidth = 0.4f;
 
 void sculptScenery(const CourseData& course, MeshKit& sculpt);
 
+// A checkpoint's gate: a striped post beyond each side of its width, down to the sea bed, and a banner
+// over the road between them.
+void sculptCheckpointGate(MeshKit& sculpt, const CourseGate& gate);
+
 // The frame a hammer hangs from: a post at each side beyond its reach and a beam over its pivot, the
 // posts down to the sea bed.
 void sculptHammerFrame(MeshKit& sculpt, const CourseObstacle& hammer);

@@ -26,15 +26,30 @@ constexpr int kMostAttempts = 20;
 
 // A point of open water near the truck, where a truck dropped from a little above falls into the sea:
 // the first of a ring of candidates, ever wider, whose way down meets a hazard before anything else.
+// Whether open sea lies under `above`, straight down.
+bool seaUnder(const engine::Vec3& above, engine::Vec3& surface) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(above, {0, -1, 0}, 200.0f, hit) || !hit.collider) return false;
+    const engine::GameObject& object = hit.collider->gameObject();
+    surface = hit.point;
+    return object.getComponent<obstacles>() && object.tag() == kGroundTag;
+}
+
+// Open water near `at`, clear of anything a truck dropped there could rest on (the face of a ramp, a
+// deck's pillars) for a truck's length round it.
 std::optional<engine::Vec3> waterNear(const engine::Vec3& at) {
+    constexpr float kClear = 4.0f;
     for (float radius = 30.0f; radius <= 240.0f; radius += 15.0f)
         for (int i = 0; i < 12; ++i) {
             const float angle = glm::radians(30.0f * static_cast<float>(i));
             const engine::Vec3 above = at + engine::Vec3(std::sin(angle) * radius, 40.0f, std::cos(angle) * radius);
-            engine::RaycastHit hit;
-            if (!engine::Physics::raycast(above, {0, -1, 0}, 200.0f, hit) || !hit.collider) continue;
-            const engine::GameObject& surface = hit.collider->gameObject();
-            if (surface.getComponent<obstacles>() && surface.tag() == kGroundTag) return hit.point + engine::Vec3(0, 1.5f, 0);
+            engine::Vec3 surface, aside;
+            if (!seaUnder(above, surface)) continue;
+            bool clear = true;
+            for (const engine::Vec3& offset : {engine::Vec3(kClear, 0, 0), engine::Vec3(-kClear, 0, 0),
+                                               engine::Vec3(0, 0, kClear), engine::Vec3(0, 0, -kClear)})
+                clear = clear && seaUnder(above + offset, aside);
+            if (clear) return surface + engine::Vec3(0, 1.5f, 0);
         }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "driving/BedLoad.h"
 #include "assembly/CrossingClearance.h"
 #include "assembly/LevelGenerator.h"
+#include "driving/AssembledCheckpoints.h"
 #include "assembly/LevelRecipes.h"
 #include "driving/UIController.h"
 #include "driving/reviveManager.h"
@@ -105,6 +106,7 @@ void GameManager::buildCourse() {
             else
                 assembler->Generate(recipe->first, recipe->second);
             clearCrossedDressing(world, *assembler);
+            linkAssembledCheckpoints(world, *assembler);
             break;
         }
         case CourseKind::None: break;

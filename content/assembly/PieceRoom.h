@@ -1,0 +1,28 @@
+#pragma once
+// Where on a piece a level may raise the road, hang a hazard or stand a checkpoint: the stretches of
+// each leg that keep clear of every other piece's road and pads, of the start pad and of the finish,
+// in every place the level's course puts this piece (a template can serve twice in one course), and
+// clear of the piece's own pads, where the truck turns.
+//
+// The course is known before any piece is built: the real assembler places bare stand-ins of the four
+// pieces (entry, exit and code) in a world of its own, so the room follows the orientation tables
+// exactly as the driving scene will.
+
+#include <vector>
+
+namespace content {
+
+struct LegRoom {
+    int leg;
+    float from, to;  // metres from the leg's start
+    float length() const { return to - from; }
+};
+
+// Nothing for a level that is not assembled or whose course does not use the piece.
+std::vector<LegRoom> clearRoom(int level, int index);
+
+// How far a raised road keeps from another road's edge (metres): a truck that leaves the other road
+// at its edge meets water, not a wall.
+inline constexpr float kRoomFromOtherRoads = 3.5f;
+
+}  // namespace content
