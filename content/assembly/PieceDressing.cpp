@@ -56,27 +56,39 @@ constexpr float kKickerLength = 5.0f;
 // The leap: the kicker's lip, the water, and how far under the deck the landing ramp starts, sized so
 // that every truck clears it at the speed the autopilot holds on the deck, with a margin for one that
 // comes in slower (a revive from rest before it).
-constexpr float kKickerRise = 1.1f;
+constexpr float kKickerRise = 1.3f;
 // The water is wider than the longest truck, so one that falls short drops into the sea and is not left
 // wedged between the deck and the landing ramp.
 constexpr float kShortestGap = 7.5f;
 constexpr float kLongestGap = 9.5f;
-constexpr float kLandingDrop = 1.5f;
+constexpr float kLandingDrop = 2.0f;
 // The lowest deck worth a climb, and the highest any piece gets (the hand-built courses reach 13 m).
 constexpr float kLowestDeck = 2.5f;
-constexpr float kHighestDeck = 12.5f;
+constexpr float kLowestWantedDeck = 4.5f;
+constexpr float kDeckPerLevel = 0.13f;
+// A stretch up to this long may be raised whole; a longer one keeps a share of itself at sea level.
+constexpr float kLongestRoomForOneRise = 60.0f;
+constexpr float kShareOfRoomRaised = 0.6f;
 // Kept clear round a rise for the standing obstacles and the moving hazards: the run-up and the
 // landing, as round a kicker.
 constexpr float kRiseRunUp = 10.0f;
 constexpr float kRiseLanding = 16.0f;
+constexpr float kLeapLanding = 30.0f;
 // A checkpoint stands this far past the pad it follows, or past the foot of a rise's way down; none
 // this close before a leap's ramp up, where a truck revived from rest could not reach the speed to clear
 // the water.
-constexpr float kCheckpointAfterPad = 4.0f;
+constexpr float kCheckpointAfterPad = 7.0f;
 constexpr float kCheckpointAfterRise = 8.0f;
 constexpr float kCheckpointBeforeLeap = 30.0f;
+constexpr float kCheckpointBeforeHazard = 40.0f;
 // A leg this long gets a checkpoint of its own (after the pad it starts from).
 constexpr float kLegWithCheckpoint = 40.0f;
+// A gate's posts stand just beyond the road's body: they keep this far (metres) from another road's edge.
+constexpr float kGateFromOtherRoads = 0.5f;
+// A moving hazard may stand on a deck (one without a leap: the truck slows for the hazard) this long,
+// this far from its ends.
+constexpr float kDeckForHazard = 24.0f;
+constexpr float kHazardOnDeckFromEnds = 10.0f;
 
 // A small deterministic mix of the level, the piece and a draw's number: the same level gets the
 // same dressing on every run and every machine.
@@ -141,7 +153,8 @@ std::vector<Taken> takenBy(const PieceDressing& dressing, float runUp, float lan
     for (const PieceFeature& jump : dressing.jumps)
         taken.push_back({jump.leg, jump.along - runUp, jump.along + jump.length + landing});
     for (const PieceRise& rise : dressing.rises)
-        taken.push_back({rise.leg, rise.along - std::max(runUp, kRiseRunUp), rise.end() + std::max(landing, kRiseLanding)});
+        taken.push_back({rise.leg, rise.along - std::max(runUp, kRiseRunUp),
+                         rise.end() + (rise.leaps() ? std::clamp(landing, kRiseLanding, kLeapLanding) : kRiseLanding)});
     return taken;
 }
 
@@ -271,42 +284,45 @@ float tallestFitting(float length, bool leap, float gap) {
 }
 
 // The rises on a piece: on each clear stretch long enough, one deck, higher as the levels go on and as
-// high as the stretch allows; a leap where the draw and the room say so, a second rise where a long
-// stretch has room left after the first; never a leap with a crate on the bed. A stretch's rise takes the
-// kickers that stood there.
-std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<Room>& clear, float hardness,
-                                   bool carriesLoad, Draws& draws) {
+// high as the stretch allows (a long one keeps a part at sea level); a leap where the draw and the room
+// say so, never with a crate on the bed. A stretch's rise takes the kickers that stood there.
+std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<Room>& clear, int level,
+                                   float hardness, bool carriesLoad, Draws& draws) {
     std::vector<PieceRise> rises;
     const std::vector<Room> rooms = roomsOf(layout, clear, {}, kPadSize / 2 + kRiseAfterPad,
                                             kPadSize / 2 + kRiseBeforePad);
     for (const Room& room : rooms) {
-        float from = room.from;
-        for (int n = 0; n < 2; ++n) {
-            const float length = room.to - from;
-            // A crate on the bed would not stay there through a leap.
-            const bool leap = draws.next() < 0.55f + 0.35f * hardness && !carriesLoad;
-            const float gap = kShortestGap + (kLongestGap - kShortestGap) * (0.3f + 0.7f * hardness) * draws.next();
-            const float wanted = std::min(kHighestDeck, 4.5f + 6.0f * hardness + 2.0f * draws.next());
-            const float height = std::min(wanted, tallestFitting(length, leap, gap));
-            if (height < kLowestDeck) break;
-            PieceRise rise = riseOf(height, leap, gap);
-            // What the ramps leave of the stretch goes to the deck, up to a length that still reads as a
-            // deck and not a road on stilts.
-            const float spare = length - (rise.end() - rise.along);
-            const float extra = std::min(spare * 0.5f, 20.0f + 10.0f * draws.next());
-            rise.deck += extra;
-            rise.leg = room.leg;
-            rise.along = from + std::min(spare - extra, 6.0f) * draws.next();
-            rises.push_back(rise);
-            from = rise.end() + kRiseLanding + kRiseRunUp;
-        }
+        // A long stretch keeps a part of itself at sea level for the hazards, unless its deck carries them.
+        const bool leap = draws.next() < 0.55f + 0.35f * hardness && !carriesLoad;
+        const float share = leap ? kShareOfRoomRaised : 1.0f;
+        const float length = std::max(std::min(room.length(), kLongestRoomForOneRise), share * room.length());
+        const float gap = kShortestGap + (kLongestGap - kShortestGap) * (0.3f + 0.7f * hardness) * draws.next();
+        // Each level a little higher than the one before, so that no two stand alike; a stretch too short
+        // for that gets the tallest deck that fits, lower by a step that differs between levels of one
+        // course shape.
+        const float wanted = kLowestWantedDeck + kDeckPerLevel * static_cast<float>(level - kFirstAssembled);
+        const float fitting = tallestFitting(length, leap, gap);
+        const float height = wanted <= fitting ? wanted : fitting - 0.16f * static_cast<float>(level % 11);
+        if (height < kLowestDeck) continue;
+        PieceRise rise = riseOf(height, leap, gap);
+        // What the ramps leave of the stretch goes to the deck, up to a length that still reads as a deck
+        // and not a road on stilts.
+        const float spare = length - (rise.end() - rise.along);
+        const float extra = std::min(spare * 0.6f, (leap ? 16.0f : 40.0f) + 10.0f * draws.next());
+        rise.deck += extra;
+        rise.leg = room.leg;
+        // Early or late in the stretch, so the hazards' stretch lies before it on some levels, after on others.
+        const float slack = room.length() - (rise.end() - rise.along);
+        rise.along = room.from + slack * (draws.next() < 0.5f ? 0.1f * draws.next() : 1.0f - 0.1f * draws.next());
+        rises.push_back(rise);
     }
     return rises;
 }
 
 // A checkpoint after every pad the truck turns on where its leg has room for one (always on the first,
 // after the junction with the piece before), and one past the way down of every rise; none just before a
-// leap. On clear road only, so no gate stands on another piece's road.
+// leap. On clear road only, so no gate stands on another piece's road. A piece that has room for none of
+// these gets one after its last rise, or midway along its longest clear stretch.
 std::vector<PieceCheckpoint> chooseCheckpoints(const PieceLayout& layout, const std::vector<Room>& clear,
                                                const std::vector<PieceRise>& rises) {
     std::vector<PieceCheckpoint> checkpoints;
@@ -333,10 +349,36 @@ std::vector<PieceCheckpoint> chooseCheckpoints(const PieceLayout& layout, const 
         if (along < legLength(layout, rise.leg) - kPadSize / 2 - 2.0f && onClearRoad(rise.leg, along))
             checkpoints.push_back({rise.leg, along});
     }
+    if (checkpoints.empty()) {
+        for (const Room& r : clear) {
+            float along = (r.from + r.to) / 2;
+            for (const PieceRise& rise : rises)
+                if (rise.leg == r.leg && rise.end() < r.to) along = std::max(along, std::min(r.to, rise.end() + 2.0f));
+            if (!risesNear(r.leg, along)) {
+                checkpoints = {{r.leg, along}};
+                break;
+            }
+        }
+    }
     std::sort(checkpoints.begin(), checkpoints.end(), [](const PieceCheckpoint& x, const PieceCheckpoint& y) {
         return x.leg != y.leg ? x.leg < y.leg : x.along < y.along;
     });
     return checkpoints;
+}
+
+// Whether a moving hazard at `along` would stand where a truck revived at a checkpoint from rest has too
+// little road to time it, or inside that checkpoint's gate.
+bool justPastACheckpoint(const std::vector<PieceCheckpoint>& checkpoints, int leg, float along) {
+    return std::any_of(checkpoints.begin(), checkpoints.end(), [&](const PieceCheckpoint& c) {
+        return c.leg == leg && along > c.along - kHazardSlowAfter - 4.0f && along < c.along + kCheckpointBeforeHazard;
+    });
+}
+
+// The height of the deck at `along` on `leg`, 0 off the decks.
+float deckUnder(const std::vector<PieceRise>& rises, int leg, float along) {
+    for (const PieceRise& r : rises)
+        if (r.leg == leg && along >= r.along + r.climb && along <= r.deckEnd()) return r.height;
+    return 0.0f;
 }
 
 bool underARise(const std::vector<PieceRise>& rises, const PieceFeature& jump) {
@@ -395,28 +437,37 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
         static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
     Draws draws(level, piece);
     const std::vector<Room> clear = clearRoom(level, piece);
-    dressing.rises = chooseRises(layout, clear, hardness, assembledLoad(level).has_value(), draws);
+    dressing.rises = chooseRises(layout, clear, level, hardness, assembledLoad(level).has_value(), draws);
     dressing.jumps.clear();
     for (const PieceFeature& jump : dressedJumps(layout, hardness, draws))
         if (!underARise(dressing.rises, jump)) dressing.jumps.push_back(jump);
     for (const PieceRise& rise : dressing.rises)
         if (rise.leaps())
             dressing.jumps.push_back({rise.leg, rise.deckEnd() - kKickerLength, kKickerRise, kKickerLength, rise.height});
-    dressing.checkpoints = chooseCheckpoints(layout, clear, dressing.rises);
+    // Gates, hazards and obstacles keep off the other roads by less than a raised road does: a hazard that
+    // still comes too near is taken away once the course stands.
+    const std::vector<Room> open = clearRoom(level, piece, kGateFromOtherRoads);
+    dressing.checkpoints = chooseCheckpoints(layout, open, dressing.rises);
 
-    // Moving hazards: none on the first levels, up to three a piece on the last (as many as its clear
-    // stretches hold); crushers join the hammers and sliders from level 55.
-    const std::vector<Room> hazardRooms = roomsOf(layout, clear, takenBy(dressing, kHazardRunUp, kHazardLanding),
-                                                  kHazardAfterEntry, kHazardBeforeCorner);
-    const int movers = static_cast<int>(-0.4f + 3.2f * hardness + 0.8f * draws.next());
+    // Moving hazards: one a piece on the first levels, up to four on the last (as many as its clear
+    // stretches and long decks hold); crushers join the hammers and sliders from level 55.
+    std::vector<Room> hazardRooms = roomsOf(layout, open, takenBy(dressing, kHazardRunUp, kHazardLanding),
+                                            kHazardAfterEntry, kHazardBeforeCorner);
+    for (const PieceRise& rise : dressing.rises)
+        if (!rise.leaps() && rise.deck >= kDeckForHazard)
+            hazardRooms.push_back({rise.leg, rise.along + rise.climb + kHazardOnDeckFromEnds,
+                                   rise.deckEnd() - kHazardOnDeckFromEnds});
+    const int movers = static_cast<int>(2.0f + 2.0f * hardness + 0.8f * draws.next());
     const int kinds = level < 55 ? 2 : 3;
-    for (int k = 0, tries = 0; k < movers && tries < 8 && !hazardRooms.empty(); ++tries) {
+    for (int k = 0, tries = 0; k < movers && tries < 16 && !hazardRooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(hazardRooms, draws.next());
         const Mover kind = static_cast<Mover>(std::min(kinds - 1, static_cast<int>(draws.next() * kinds)));
         const float u = draws.next();
         if (near(dressing.hazards, leg, along, kHazardSpacing, true)) continue;
         if (kind == Mover::Crusher && shortOfAJump(dressing.jumps, leg, along, kCrusherRunUp)) continue;
-        PieceHazard hazard = mover(kind, pointOn(layout, leg, along, 0.0f), headingAlong(layout, leg), hardness, u);
+        if (justPastACheckpoint(dressing.checkpoints, leg, along)) continue;
+        const Vec3 at = pointOn(layout, leg, along, 0.0f) + Vec3(0, deckUnder(dressing.rises, leg, along), 0);
+        PieceHazard hazard = mover(kind, at, headingAlong(layout, leg), hardness, u);
         hazard.leg = leg;
         hazard.along = along;
         for (const PieceHazard& other : dressing.hazards)
@@ -429,7 +480,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
 
     // Standing obstacles at the kerb, one to four a piece, on either side, clear of the moving ones.
     const std::vector<Room> rooms =
-        roomsOf(layout, clear, takenBy(dressing, kRunUp, kLanding), kAfterCorner, kBeforeCorner);
+        roomsOf(layout, open, takenBy(dressing, kRunUp, kLanding), kAfterCorner, kBeforeCorner);
     const int count = 1 + static_cast<int>(hardness * 2.5f + draws.next());
     for (int k = 0, tries = 0; k < count && tries < 24 && !rooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(rooms, draws.next());

@@ -93,10 +93,10 @@ float toSquare(const Vec2& p, const Vec2& centre, float half) {
     return glm::length(out);
 }
 
-// Whether a road at `p` would come nearer than the margin to another piece's road or pads, or to the
+// Whether a road at `p` would come nearer than `margin` to another piece's road or pads, or to the
 // start pad or the finish.
-bool crowded(const CoursePlan& plan, size_t self, const Vec2& p) {
-    const float reach = kBodyHalfWidth + kRoomFromOtherRoads;
+bool crowded(const CoursePlan& plan, size_t self, const Vec2& p, float margin) {
+    const float reach = kBodyHalfWidth + margin;
     if (toSquare(p, plan.startPad, kPadHalf) < reach || toSquare(p, plan.finish, kFinishHalf) < reach) return true;
     for (size_t k = 0; k < plan.pieces.size(); ++k) {
         if (k == self) continue;
@@ -111,7 +111,7 @@ bool crowded(const CoursePlan& plan, size_t self, const Vec2& p) {
 
 }  // namespace
 
-std::vector<LegRoom> clearRoom(int level, int index) {
+std::vector<LegRoom> clearRoom(int level, int index, float margin) {
     const CoursePlan plan = planCourse(level);
     const PieceLayout& layout = pieceLayout(index, level);
     std::vector<LegRoom> room;
@@ -128,7 +128,7 @@ std::vector<LegRoom> clearRoom(int level, int index) {
                 if (plan.pieces[k].first != index) continue;
                 const auto& corners = plan.pieces[k].second.corners;
                 const Vec2 a = corners[static_cast<size_t>(leg)], b = corners[static_cast<size_t>(leg + 1)];
-                clear = !crowded(plan, k, a + (b - a) * (s / length));
+                clear = !crowded(plan, k, a + (b - a) * (s / length), margin);
             }
             if (clear && from < 0.0f) from = s;
             if ((!clear || s + kStep > length - kPadHalf + 1e-3f) && from >= 0.0f) {

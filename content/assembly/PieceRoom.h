@@ -18,11 +18,12 @@ struct LegRoom {
     float length() const { return to - from; }
 };
 
-// Nothing for a level that is not assembled or whose course does not use the piece.
-std::vector<LegRoom> clearRoom(int level, int index);
-
 // How far a raised road keeps from another road's edge (metres): a truck that leaves the other road
 // at its edge meets water, not a wall.
 inline constexpr float kRoomFromOtherRoads = 3.5f;
+
+// The room whose road keeps `margin` from the others' edges; nothing for a level that is not assembled or
+// whose course does not use the piece.
+std::vector<LegRoom> clearRoom(int level, int index, float margin = kRoomFromOtherRoads);
 
 }  // namespace content
