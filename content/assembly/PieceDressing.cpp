@@ -28,8 +28,8 @@ constexpr float kLanding = 16.0f;
 // A moving hazard needs room for the truck to slow before it and to wait short of it, and the
 // corner's slowing after it; around a jump, a run-up that ends in its window and a landing settled
 // before the next.
-constexpr float kHazardAfterEntry = 30.0f;
-constexpr float kHazardBeforeCorner = 26.0f;
+constexpr float kHazardAfterEntry = 24.0f;
+constexpr float kHazardBeforeCorner = 22.0f;
 constexpr float kHazardRunUp = 20.0f;
 // A crusher comes down from above, where the autopilot's timing sees a tall truck least well, and the
 // truck speeds up for the jump just past it: it keeps further from a ramp.
@@ -66,6 +66,8 @@ constexpr float kLandingDrop = 2.0f;
 constexpr float kLowestDeck = 2.5f;
 constexpr float kLowestWantedDeck = 4.5f;
 constexpr float kDeckPerLevel = 0.13f;
+// Higher than this, a deck's ramps would leave no stretch of the piece for its hazards.
+constexpr float kHighestWantedDeck = 9.0f;
 // A stretch up to this long may be raised whole; a longer one keeps a share of itself at sea level.
 constexpr float kLongestRoomForOneRise = 60.0f;
 constexpr float kShareOfRoomRaised = 0.6f;
@@ -73,22 +75,24 @@ constexpr float kShareOfRoomRaised = 0.6f;
 // landing, as round a kicker.
 constexpr float kRiseRunUp = 10.0f;
 constexpr float kRiseLanding = 16.0f;
-constexpr float kLeapLanding = 30.0f;
+constexpr float kLeapLanding = 20.0f;
 // A checkpoint stands this far past the pad it follows, or past the foot of a rise's way down; none
 // this close before a leap's ramp up, where a truck revived from rest could not reach the speed to clear
 // the water.
 constexpr float kCheckpointAfterPad = 7.0f;
 constexpr float kCheckpointAfterRise = 8.0f;
 constexpr float kCheckpointBeforeLeap = 30.0f;
-constexpr float kCheckpointBeforeHazard = 40.0f;
+constexpr float kCheckpointBeforeHazard = 34.0f;
 // A leg this long gets a checkpoint of its own (after the pad it starts from).
 constexpr float kLegWithCheckpoint = 40.0f;
 // A gate's posts stand just beyond the road's body: they keep this far (metres) from another road's edge.
 constexpr float kGateFromOtherRoads = 0.5f;
-// A moving hazard may stand on a deck (one without a leap: the truck slows for the hazard) this long,
-// this far from its ends.
-constexpr float kDeckForHazard = 24.0f;
+// A moving hazard may stand on a deck this far from its ends, and this far short of a leap's kicker.
 constexpr float kHazardOnDeckFromEnds = 10.0f;
+constexpr float kHazardBeforeKicker = 22.0f;
+// A truck that comes up the ramp slowly (from a revive at its foot) levels out and lines up before it
+// meets a hazard on the deck.
+constexpr float kHazardAfterClimb = 18.0f;
 
 // A small deterministic mix of the level, the piece and a draw's number: the same level gets the
 // same dressing on every run and every machine.
@@ -300,7 +304,8 @@ std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<
         // Each level a little higher than the one before, so that no two stand alike; a stretch too short
         // for that gets the tallest deck that fits, lower by a step that differs between levels of one
         // course shape.
-        const float wanted = kLowestWantedDeck + kDeckPerLevel * static_cast<float>(level - kFirstAssembled);
+        const float wanted = std::min(kLowestWantedDeck + kDeckPerLevel * static_cast<float>(level - kFirstAssembled),
+                                      kHighestWantedDeck - 0.16f * static_cast<float>(level % 11));
         const float fitting = tallestFitting(length, leap, gap);
         const float height = wanted <= fitting ? wanted : fitting - 0.16f * static_cast<float>(level % 11);
         if (height < kLowestDeck) continue;
@@ -308,7 +313,7 @@ std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<
         // What the ramps leave of the stretch goes to the deck, up to a length that still reads as a deck
         // and not a road on stilts.
         const float spare = length - (rise.end() - rise.along);
-        const float extra = std::min(spare * 0.6f, (leap ? 16.0f : 40.0f) + 10.0f * draws.next());
+        const float extra = std::min(spare * 0.6f, (leap ? 30.0f : 40.0f) + 10.0f * draws.next());
         rise.deck += extra;
         rise.leg = room.leg;
         // Early or late in the stretch, so the hazards' stretch lies before it on some levels, after on others.
@@ -381,10 +386,9 @@ float deckUnder(const std::vector<PieceRise>& rises, int leg, float along) {
     return 0.0f;
 }
 
+// A leg that rises has its leap (or its deck) for a stunt: a kicker of the plain road there goes.
 bool underARise(const std::vector<PieceRise>& rises, const PieceFeature& jump) {
-    return std::any_of(rises.begin(), rises.end(), [&](const PieceRise& r) {
-        return r.leg == jump.leg && jump.along + jump.length > r.along - kRiseRunUp && jump.along < r.end() + kRiseLanding;
-    });
+    return std::any_of(rises.begin(), rises.end(), [&](const PieceRise& r) { return r.leg == jump.leg; });
 }
 
 }  // namespace
@@ -453,11 +457,13 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     // stretches and long decks hold); crushers join the hammers and sliders from level 55.
     std::vector<Room> hazardRooms = roomsOf(layout, open, takenBy(dressing, kHazardRunUp, kHazardLanding),
                                             kHazardAfterEntry, kHazardBeforeCorner);
-    for (const PieceRise& rise : dressing.rises)
-        if (!rise.leaps() && rise.deck >= kDeckForHazard)
-            hazardRooms.push_back({rise.leg, rise.along + rise.climb + kHazardOnDeckFromEnds,
-                                   rise.deckEnd() - kHazardOnDeckFromEnds});
-    const int movers = static_cast<int>(2.0f + 2.0f * hardness + 0.8f * draws.next());
+    for (const PieceRise& rise : dressing.rises) {
+        // Before a leap the truck needs the deck's last stretch to take up speed for the kicker again.
+        const float before = rise.leaps() ? kHazardBeforeKicker : kHazardOnDeckFromEnds;
+        if (rise.deck >= kHazardAfterClimb + before + 4.0f)
+            hazardRooms.push_back({rise.leg, rise.along + rise.climb + kHazardAfterClimb, rise.deckEnd() - before});
+    }
+    const int movers = static_cast<int>(1.0f + 3.5f * hardness + 0.8f * draws.next());
     const int kinds = level < 55 ? 2 : 3;
     for (int k = 0, tries = 0; k < movers && tries < 16 && !hazardRooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(hazardRooms, draws.next());
@@ -481,7 +487,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     // Standing obstacles at the kerb, one to four a piece, on either side, clear of the moving ones.
     const std::vector<Room> rooms =
         roomsOf(layout, open, takenBy(dressing, kRunUp, kLanding), kAfterCorner, kBeforeCorner);
-    const int count = 1 + static_cast<int>(hardness * 2.5f + draws.next());
+    const int count = 1 + static_cast<int>(hardness * 3.5f + draws.next());
     for (int k = 0, tries = 0; k < count && tries < 24 && !rooms.empty(); ++tries) {
         const auto [leg, along] = spotIn(rooms, draws.next());
         const float side = draws.next() < 0.5f ? -1.0f : 1.0f;

@@ -154,9 +154,20 @@ void guideAlong(Track& track, const PieceLayout& layout, const PieceDressing& dr
         }
         std::sort(marks.begin(), marks.end(), [](const Mark& x, const Mark& y) { return x.along < y.along; });
         const float corner = length > 30.0f ? length - kCornerSlowing : length;
+        // The way also bends where the road's slope changes (the foot and the top of each ramp), so that
+        // it follows the road up and down; there it keeps the speed in force.
+        std::vector<Mark> points = marks;
+        for (const RoadSpan& span : profiles[i]) {
+            if (span.water || span.from <= 0.0f) continue;
+            float speed = cruise;
+            for (const Mark& m : marks)
+                if (m.along <= span.from) speed = m.speed;
+            points.push_back({span.from, speed});
+        }
+        std::stable_sort(points.begin(), points.end(), [](const Mark& x, const Mark& y) { return x.along < y.along; });
         track.guide.push_back(path[i]);
         track.guideSpeeds.push_back(cruise);
-        for (const Mark& m : marks) {
+        for (const Mark& m : points) {
             if (m.along >= corner) break;
             track.guide.push_back(path[i] + d * m.along + Vec3(0, roadHeight(profiles[i], m.along), 0));
             track.guideSpeeds.push_back(m.speed);

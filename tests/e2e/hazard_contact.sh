@@ -15,8 +15,8 @@ export GAME WORK REACH
 
 # level truck hazard back aside what-the-truck-does: hazards count in the order the way meets them
 # (level 25: its deck's barrel, then the slider after the landing; level 40: the hammer, then two
-# sliders; level 60, assembled: two sliders and a kerb block; level 58, assembled: a hammer second;
-# level 67, assembled: a crusher first).
+# sliders; level 57, assembled: a slider first; level 41, assembled: a hammer first, over a raised
+# deck; level 39: a crusher first).
 cases="25 0 2 0 -2.6 wait_5
 25 0 2 14 0 hold_gas_3
 25 0 2 40 -2.5 hold_gas_4
@@ -25,11 +25,11 @@ cases="25 0 2 0 -2.6 wait_5
 40 6 1 0 -2.5 wait_5
 40 0 2 14 0 hold_gas_3
 40 0 3 14 0 hold_gas_3
-60 0 1 0 -2.6 wait_5
-60 3 1 14 0 hold_gas_3
-58 0 2 0 -2.5 wait_5
-67 0 1 0 0 wait_3
-67 5 1 0 0 wait_3"
+57 0 1 0 -2.6 wait_5
+57 3 1 14 0 hold_gas_3
+41 0 1 0 -2.5 wait_5
+39 0 1 0 0 wait_6
+39 5 1 0 0 wait_6"
 results=$(echo "$cases" | xargs -P 4 -L 1 bash -c '
     level=$0 truck=$1 hazard=$2 back=$3 aside=$4 act=${5//_/ } dir="$WORK/hit-$0-$1-$2-$3-$4"
     mkdir -p "$dir"

@@ -38,16 +38,17 @@ protected:
 };
 
 TEST_F(GuardRailsTest, ASlideTowardTheEdgeMeetsTheRailWhereTheStretchHasOne) {
-    // Level 43 starts on the straight piece, along +X from the start: its jump's lip is 16 m on, the
-    // landing's rails run to about 46 m, the rest of the stretch up to the far pad is bare.
+    // Level 42 starts on the straight piece, along +X from the start, at sea level all the way: its
+    // kicker's foot is 16 m on, the landing's rails run to about 46 m, the rest of the stretch up to the
+    // far pad is bare.
     struct Case {
         const char* where;
         float along;
         bool kept;
     };
-    for (const Case& c : {Case{"along the landing", 30.0f, true}, Case{"on the bare stretch", 58.0f, false}}) {
+    for (const Case& c : {Case{"along the landing", 30.0f, true}, Case{"on the bare stretch", 52.0f, false}}) {
         SCOPED_TRACE(c.where);
-        vehicle::VehicleController& truck = open(43);
+        vehicle::VehicleController& truck = open(42);
         // Three metres off the middle, turned 60 degrees toward the edge (steeper than a kerb holds), full
         // gas for two seconds: at the edge in about three metres, and short of the obstacles further on.
         const Vec3 start = content::assembledStart() + Vec3(c.along, 0.6f, 3.0f);

@@ -31,6 +31,8 @@ using engine::Vec3;
 
 // How far off the course a point must be to be open sea.
 constexpr float kOffCourse = 30.0f;
+// A leap over open water on an assembled course is never longer than this (metres).
+constexpr float kLongestLeap = 10.5f;
 
 float distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
     const engine::Vec2 q(p.x, p.z), u(a.x, a.z), v(b.x, b.z);
@@ -137,15 +139,32 @@ TEST_F(SeaTest, StraightDownIsTheSeaOffTheCourseAndTheRoadOnIt) {
         }
         EXPECT_GE(offCourse, 2) << "no point of the sea was tried";
 
-        // An assembled course is solid road all the way, junctions and the start pad included.
-        if (level > content::kShippedCourses)
-            for (size_t i = 0; i + 1 < way.size(); ++i)
-                for (float t = 0; t <= 1.0f; t += 0.05f) {
-                    const Vec3 p = glm::mix(way[i], way[i + 1], t);
-                    const std::string found = whatIsBelow({p.x, 0, p.z});
-                    EXPECT_TRUE(found == "road" || found == "ramp")
-                        << found << " between way points " << i << " and " << i + 1 << " at " << p.x << ", " << p.z;
+        // An assembled course is solid all the way, junctions, decks and the start pad included, but for
+        // the water of its leaps: each shorter than a leap's longest and straight after a kicker's lip.
+        if (level > content::kShippedCourses) {
+            float waterRun = 0.0f;
+            std::string beforeWater;
+            std::string last = "road";
+            for (size_t i = 0; i + 1 < way.size(); ++i) {
+                const float length = glm::distance(way[i], way[i + 1]);
+                for (float s = 0; s < length; s += 0.5f) {
+                    const Vec3 p = glm::mix(way[i], way[i + 1], s / length);
+                    const auto hit = below(Vec3(p.x, 60, p.z));
+                    ASSERT_TRUE(hit) << "nothing below " << p.x << ", " << p.z;
+                    const std::string& name = hit->collider->gameObject().name();
+                    const std::string found = name == "Sea" ? "Sea" : name.starts_with("Ramp ") ? "ramp" : "road";
+                    if (found == "Sea") {
+                        if (waterRun == 0.0f) beforeWater = last;
+                        waterRun += 0.5f;
+                        EXPECT_LE(waterRun, kLongestLeap) << "open water on the way at " << p.x << ", " << p.z;
+                        EXPECT_EQ(beforeWater, "ramp") << "water on the way with no kicker before it at " << p.x << ", " << p.z;
+                    } else {
+                        waterRun = 0.0f;
+                    }
+                    last = found;
                 }
+            }
+        }
     }
 }
 

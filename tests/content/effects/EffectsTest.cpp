@@ -10,6 +10,7 @@
 #include "Autopilot.h"
 #include "Scenes.h"
 #include "VehicleController.h"
+#include "driving/Autodrive.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/FinishConfetti.h"
 #include "driving/GameManager.h"
@@ -135,10 +136,8 @@ TEST_P(DrivingEffectsTest, DustWhileDrivingAndConfettiAtTheFinish) {
     EXPECT_EQ(particlesBelow(dust->gameObject()), 0u) << "a truck standing still throws no dust";
 
     truck->setControlEnabled(true);
-    auto& pilot = truck->gameObject().addComponent<vehicle::Autopilot>();
-    auto path = currentGuidePath(engine->world());
-    path.insert(path.begin(), {truck->transform().position(), path.front().speed});
-    pilot.engage(path);
+    // As the game's own autodrive engages it: with the timing of the course's moving hazards.
+    ASSERT_NE(engageOnCourse(engine->world(), *truck, std::nullopt), nullptr);
     size_t mostDust = 0;
     const double start = engine->clock().realtime();
     while (!manager->finished() && engine->clock().realtime() - start < 150) {
