@@ -88,9 +88,10 @@ std::optional<WayPlace> nearestOnWay(const MeasuredWay& way, const engine::Vec3&
     std::optional<WayPlace> best;
     const bool flat = measure == WayDistance::Flat;
     const engine::Vec3 seen = flat ? engine::Vec3(at.x, 0.0f, at.z) : at;
-    for (size_t i = 0; i + 1 < way.points.size(); ++i) {
+    // The first stretch that ends at `from` or later.
+    const size_t first = static_cast<size_t>(std::lower_bound(way.along.begin(), way.along.end(), from) - way.along.begin());
+    for (size_t i = first > 0 ? first - 1 : 0; i + 1 < way.points.size(); ++i) {
         const float start = way.along[i], length = way.along[i + 1] - start;
-        if (way.along[i + 1] < from) continue;
         if (start > to) break;
         engine::Vec3 a = way.points[i], b = way.points[i + 1];
         if (flat) a.y = b.y = 0.0f;
@@ -99,9 +100,9 @@ std::optional<WayPlace> nearestOnWay(const MeasuredWay& way, const engine::Vec3&
         const engine::Vec3 level(ab.x, 0.0f, ab.z);
         if (span2 < 1e-4f || length <= 0.0f) continue;
         // A long stretch that reaches past the window counts only up to its edge.
-        const float first = std::clamp((from - start) / length, 0.0f, 1.0f);
-        const float last = std::clamp((to - start) / length, 0.0f, 1.0f);
-        const float t = std::clamp(glm::dot(seen - a, ab) / span2, first, last);
+        const float lowest = std::clamp((from - start) / length, 0.0f, 1.0f);
+        const float highest = std::clamp((to - start) / length, 0.0f, 1.0f);
+        const float t = std::clamp(glm::dot(seen - a, ab) / span2, lowest, highest);
         const float distance = glm::length(a + ab * t - seen);
         if (best && distance >= best->distance) continue;
         const float levelLength = glm::length(level);

@@ -10,8 +10,6 @@ constexpr float kOnWay = 12.0f;
 // cutting the inside of a bend moves its nearest point faster than itself.
 constexpr float kBackSlack = 4.0f;
 constexpr float kAheadSlack = 8.0f;
-// A step faster than this is no drive but a move (a revive, a drop): it does not count as travelled.
-constexpr float kFastest = 80.0f;
 // A truck standing this near a road far from its place is on that road.
 constexpr float kOnRoad = 3.0f;
 }  // namespace
@@ -22,7 +20,7 @@ CourseProgress::CourseProgress(const std::vector<vehicle::GuidePoint>& path)
 void CourseProgress::follow(const engine::Vec3& truck, bool onGround, float seconds) {
     if (way_.points.size() < 2) return;
     const float step = seen_ ? glm::distance(truck, last_) : 0.0f;
-    if (step <= kFastest * seconds) travelled_ += step;
+    if (step <= kFastestDrive * seconds) travelled_ += step;
     last_ = truck;
     seen_ = true;
     const auto near = nearestOnWay(way_, truck, WayDistance::InSpace, metres_ - travelled_ - kBackSlack,

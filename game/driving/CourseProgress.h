@@ -13,6 +13,9 @@
 
 class CourseProgress {
 public:
+    // No truck drives faster (m/s): a longer step in a frame is a move (a revive, a drop), not travel.
+    static constexpr float kFastestDrive = 80.0f;
+
     CourseProgress() = default;
     explicit CourseProgress(const std::vector<vehicle::GuidePoint>& path);
 

@@ -2,17 +2,13 @@
 
 #include <cstdio>
 
+#include "driving/CourseProgress.h"
 #include "driving/DrivingHud.h"
 #include "driving/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiImage.h"
-
-namespace {
-// No truck covers more than this in a second: a longer step is a move.
-constexpr double kFastestDrive = 80.0;
-}  // namespace
 
 void ProgressWatch::lateUpdate() {
     engine::World& world = gameObject().world();
@@ -27,7 +23,7 @@ void ProgressWatch::lateUpdate() {
     watched_ += engine::Time::unscaledDeltaTime();
     const engine::Vec3 at = truck->transform().position();
     const double step = seen_ ? glm::distance(at, last_) : 0.0;
-    const bool moved = step > kFastestDrive * engine::Time::deltaTime();
+    const bool moved = step > CourseProgress::kFastestDrive * engine::Time::deltaTime();
     if (!moved) driven_ += step;
     last_ = at;
     seen_ = true;
