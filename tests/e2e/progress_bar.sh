@@ -1,8 +1,9 @@
 # The driving screen's progress bar tells how far along the course the truck is: near empty on the
 # start pad, rising with the metres driven (never back, never ahead of the truck), full at the finish
-# and in the seconds after it (the complete card hides it then, the watch still reads it); after a revive it shows the revive point's place, and a fall into the water
-# never carries it ahead. The autopilot drives hand-built and assembled levels; the bar is weighed
-# against the distance the truck covered, not against any course's shape.
+# and in the seconds after it (the complete card hides it then; the watch still reads it). After a
+# revive it shows the revive point's place, and a fall into the water never carries it ahead. The
+# autopilot drives hand-built and assembled levels; the bar is weighed against the distance the truck
+# covered, not against any course's shape.
 source "$(dirname "$0")/lib.sh"
 
 # Drives level $1 (with `revive`: dropped into the water past every revive point, revived there) and
@@ -22,9 +23,10 @@ SCRIPT
   grep '^progress ' <<<"$OUT" >"$WORK/$1$2.log" || fail "level $1 $2: the watch logged nothing"
 }
 
-# Weighs a log: prints what is wrong, nothing when all is right. A straight run sets the metres from
-# the start of the course to the finish (the bar's full length, found from where it leaves 0 and where
-# it fills) that a run with revives on the same level is weighed with. Fields: kind, seconds, bar, metres driven.
+# Weighs a log (lines of kind, seconds, bar, metres driven): prints what is wrong, nothing when all is
+# right. A straight run finds the metres from the course's start to the finish (the bar's full length,
+# from where it leaves 0 and where it fills) and prints them as `scale M`; a run with revives on the
+# same level is weighed with them ($2).
 weigh() {
   awk -v scale="${2:-0}" '
     /^progress / { kind[++n] = $2; t[n] = $3 + 0; bar[n] = $5 + 0; driven[n] = $7 + 0 }
@@ -66,18 +68,20 @@ weigh() {
     }' revives="${2:+1}" "$1"
 }
 
+declare -A course
 for level in 7 25 45 63 100; do
   drive "$level" ""
   verdict=$(weigh "$WORK/$level.log")
-  scale=$(sed -n 's/^scale //p' <<<"$verdict")
+  course[$level]=$(sed -n 's/^scale //p' <<<"$verdict")
   problems=$(grep -v '^scale ' <<<"$verdict" || true)
   [[ -z $problems ]] || fail "level $level: $problems"$'\n'"$(cat "$WORK/$level.log")"
-  echo "level $level: $(grep -c sample "$WORK/$level.log") samples, the course $scale m"
-  if [[ $level == 7 || $level == 25 || $level == 63 ]]; then
-    drive "$level" revive
-    problems=$(weigh "$WORK/${level}revive.log" "$scale")
-    [[ -z $problems ]] || fail "level $level revive: $problems"$'\n'"$(cat "$WORK/${level}revive.log")"
-    echo "level $level with revives: $(grep -c revived "$WORK/${level}revive.log") revives"
-  fi
+  echo "level $level: $(grep -c sample "$WORK/$level.log") samples, the course ${course[$level]} m"
+done
+# Two hand-built levels with checkpoints, two assembled ones (revived at the start at least).
+for level in 7 25 63 100; do
+  drive "$level" revive
+  problems=$(weigh "$WORK/${level}revive.log" "${course[$level]}")
+  [[ -z $problems ]] || fail "level $level revive: $problems"$'\n'"$(cat "$WORK/${level}revive.log")"
+  echo "level $level with revives: $(grep -c revived "$WORK/${level}revive.log") revives"
 done
 echo ok
