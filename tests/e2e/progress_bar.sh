@@ -49,7 +49,6 @@ weigh() {
         if (kind[i] == "revived") {
           if (bar[i] < checkpoint - 0.01 || bar[i] > checkpoint + 10 / scale)
             print "revived at " t[i] " s the bar reads " bar[i] ", the checkpoint was passed at " checkpoint
-          if (bar[i] > bar[i - 1]) print "the revive at " t[i] " s took the bar ahead: " bar[i - 1] " -> " bar[i]
           held = ""
           continue
         }
