@@ -70,24 +70,49 @@ std::vector<vehicle::GuidePoint> currentGuidePath(engine::World& world) {
     return path;
 }
 
-std::optional<WayPlace> nearestOnWay(const std::vector<vehicle::GuidePoint>& path, const engine::Vec3& at) {
+MeasuredWay measureWay(const std::vector<vehicle::GuidePoint>& path) {
+    MeasuredWay way;
+    way.points.reserve(path.size());
+    way.along.reserve(path.size());
+    float walked = 0.0f;
+    for (const auto& point : path) {
+        if (!way.points.empty()) walked += glm::distance(point.position, way.points.back());
+        way.points.push_back(point.position);
+        way.along.push_back(walked);
+    }
+    return way;
+}
+
+std::optional<WayPlace> nearestOnWay(const MeasuredWay& way, const engine::Vec3& at, WayDistance measure, float from,
+                                     float to) {
     std::optional<WayPlace> best;
-    float nearest = std::numeric_limits<float>::max(), walked = 0.0f;
-    const engine::Vec3 flat(at.x, 0.0f, at.z);
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-        engine::Vec3 a = path[i].position, b = path[i + 1].position;
-        a.y = b.y = 0.0f;
+    const bool flat = measure == WayDistance::Flat;
+    const engine::Vec3 seen = flat ? engine::Vec3(at.x, 0.0f, at.z) : at;
+    // The first stretch that ends at `from` or later.
+    const size_t first = static_cast<size_t>(std::lower_bound(way.along.begin(), way.along.end(), from) - way.along.begin());
+    for (size_t i = first > 0 ? first - 1 : 0; i + 1 < way.points.size(); ++i) {
+        const float start = way.along[i], length = way.along[i + 1] - start;
+        if (start > to) break;
+        engine::Vec3 a = way.points[i], b = way.points[i + 1];
+        if (flat) a.y = b.y = 0.0f;
         const engine::Vec3 ab = b - a;
-        const float length = glm::length(ab);
-        if (length < 1e-2f) continue;
-        const float t = std::clamp(glm::dot(flat - a, ab) / (length * length), 0.0f, 1.0f);
-        const float distance = glm::length(a + ab * t - flat);
-        if (distance < nearest) {
-            nearest = distance;
-            best = WayPlace{a + ab * t, ab / length, walked + t * length};
-            best->point.y = glm::mix(path[i].position.y, path[i + 1].position.y, t);
-        }
-        walked += length;
+        const float span2 = glm::dot(ab, ab);
+        const engine::Vec3 level(ab.x, 0.0f, ab.z);
+        if (span2 < 1e-4f || length <= 0.0f) continue;
+        // A long stretch that reaches past the window counts only up to its edge.
+        const float lowest = std::clamp((from - start) / length, 0.0f, 1.0f);
+        const float highest = std::clamp((to - start) / length, 0.0f, 1.0f);
+        const float t = std::clamp(glm::dot(seen - a, ab) / span2, lowest, highest);
+        const float distance = glm::length(a + ab * t - seen);
+        if (best && distance >= best->distance) continue;
+        const float levelLength = glm::length(level);
+        best = WayPlace{glm::mix(way.points[i], way.points[i + 1], t),
+                        levelLength > 1e-3f ? level / levelLength : (best ? best->forward : engine::Vec3(0, 0, 1)),
+                        start + t * length, distance};
     }
     return best;
+}
+
+std::optional<WayPlace> nearestOnWay(const std::vector<vehicle::GuidePoint>& path, const engine::Vec3& at) {
+    return nearestOnWay(measureWay(path), at, WayDistance::Flat);
 }

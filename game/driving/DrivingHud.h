@@ -4,19 +4,20 @@
 // the best time for the level, which a completed run records (a crossed finish is the player's).
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "driving/CourseProgress.h"
+#include "driving/reviveManager.h"
 #include "engine/core/Component.h"
-#include "engine/core/MathTypes.h"
 
 class GameManager;
-class reviveManager;
 namespace engine::ui {
 class Text;
 class UiImage;
 }  // namespace engine::ui
 
-class DrivingHud : public engine::Behaviour<DrivingHud> {
+class DrivingHud : public engine::Behaviour<DrivingHud>, public ReviveWatcher {
 public:
     engine::Ref<engine::ui::Text> levelLabel;
     engine::Ref<engine::ui::Text> coinsLabel;
@@ -26,18 +27,19 @@ public:
 
     void start() override;
     void update() override;
-
+    // The truck stands at its revive point: the bar shows the place where that checkpoint was passed.
+    void revived() override;
 
 private:
-    float progress(const engine::Vec3& truck);
+    void followTruck();
     void showResult();
 
     engine::Ref<GameManager> manager_;
     engine::Ref<reviveManager> revive_;
     engine::Ref<engine::GameObject> lastCheckpoint_;
-    std::vector<engine::Vec3> way_;
-    std::vector<float> wayLength_;  // metres to each point of the way
-    size_t stretch_ = 0;
+    CourseProgress progress_;
+    // Each revive point reached, with the truck's place along the way when it got there.
+    std::vector<std::pair<engine::ObjectId, float>> checkpointPlaces_;
     double noticeUntil_ = 0.0;
     double coinsCheckedAt_ = -1.0;
     bool resultShown_ = false;

@@ -8,6 +8,7 @@
 #include "driving/Autodrive.h"
 #include "driving/BedLoad.h"
 #include "driving/CourseGuidePath.h"
+#include "driving/ProgressWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +69,14 @@ engine::ScriptResult tipLoad(engine::ScriptContext& context) {
     return std::nullopt;
 }
 
+engine::ScriptResult watchProgress(engine::ScriptContext& context, double every) {
+    engine::World& world = context.engine().world();
+    if (world.findObjectOfType<ProgressWatch>()) return "the progress bar is watched already";
+    if (!world.findObjectOfType<vehicle::VehicleController>()) return "there is no truck in this scene";
+    world.createObject("ProgressWatch").addComponent<ProgressWatch>().every = every;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addDrivingScriptCommands(engine::ScriptRunner& runner) {
@@ -75,6 +84,16 @@ void addDrivingScriptCommands(engine::ScriptRunner& runner) {
                        [](const engine::ScriptLine&, engine::ScriptContext& context) { return overviewCamera(context); }});
     runner.addCommand({"tip-load", 0, 0, "tip-load", {},
                        [](const engine::ScriptLine&, engine::ScriptContext& context) { return tipLoad(context); }});
+    runner.addCommand({"watch-progress", 1, 1, "watch-progress SECONDS",
+                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
+                           const auto every = engine::parseSeconds(line.args[0].text);
+                           if (!every) return engine::notSecondsReason(line.args[0].text);
+                           if (*every <= 0.0) return std::string("a watch logs at least once a frame, not every 0 s");
+                           return std::nullopt;
+                       },
+                       [](const engine::ScriptLine& line, engine::ScriptContext& context) {
+                           return watchProgress(context, *engine::parseSeconds(line.args[0].text));
+                       }});
     runner.addCommand({"autodrive", 1, 5, "autodrive SECONDS [revive | player [delay=SECONDS] [attempts=N]]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {
                            std::string why;

@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -118,6 +119,19 @@ ScriptResult tapNow(ScriptContext& context, const TapTarget& target, const std::
     return "the tap on " + quoted(name) + " did not reach it (is the UiSystem added after the InputSystem?)";
 }
 
+// Why the first active image of that name is not filled `lowest` to `highest`, if it is not.
+ScriptResult expectFill(World& world, const std::string& name, double lowest, double highest) {
+    for (ui::UiImage* image : world.findObjectsOfType<ui::UiImage>()) {
+        if (image->gameObject().name() != name || !image->enabled()) continue;
+        const double fill = image->fillAmount();
+        if (fill >= lowest && fill <= highest) return std::nullopt;
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, " is filled %.4f, not %g to %g", fill, lowest, highest);
+        return quoted(name) + buffer;
+    }
+    return "no active image named " + quoted(name);
+}
+
 void printControls(Engine& engine) {
     UiSystem* ui = laidOutUi(engine);
     if (!ui) {
@@ -197,6 +211,18 @@ void addUiScriptCommands(ScriptRunner& runner) {
                                       quoted(line.args[1].text);
                            }
                            return "no active text named " + quoted(name);
+                       }});
+    runner.addCommand({"expect-fill", 3, 3, "expect-fill NAME LOWEST HIGHEST",
+                       [](const ScriptLine& line) -> ScriptResult {
+                           if (line.args[0].text.empty()) return std::string("an empty name");
+                           for (size_t i = 1; i < 3; ++i)
+                               if (const auto share = parseNumber(line.args[i].text); !share || !(*share >= 0.0 && *share <= 1.0))
+                                   return "'" + line.args[i].text + "' is not a share from 0 to 1";
+                           return std::nullopt;
+                       },
+                       [](const ScriptLine& line, ScriptContext& context) {
+                           return expectFill(context.engine().world(), line.args[0].text,
+                                             *parseNumber(line.args[1].text), *parseNumber(line.args[2].text));
                        }});
     runner.addCommand({"dump-scene", 1, 1, "dump-scene FILE",
                        [](const ScriptLine& line) -> ScriptResult {

@@ -12,7 +12,8 @@ using namespace engine::ui;
 
 namespace {
 
-// A menu: a play button, a level button under a dialog, a greyed-out button, a sound toggle, a title.
+// A menu: a play button, a level button under a dialog, a greyed-out button, a sound toggle, a title,
+// a bar a quarter full.
 class UiScriptTest : public UiTest {
 protected:
     UiScriptTest() {
@@ -25,6 +26,9 @@ protected:
         createText(canvas(), "coinText", "250", Place::at({1, 1}, {-40, -40}, {200, 60}));
         createPanel(canvas(), "dialog", Place::centered({300, 300}, {-300, 0}));
         createText(canvas(), "Hidden", "gone", Place::centered({10, 10})).gameObject().setActive(false);
+        UiImage& bar = createImage(canvas(), "progressBar", Place::at({0, 1}, {40, -120}, {400, 20}), {1, 1, 1, 1});
+        bar.setType(ImageType::FilledHorizontal);
+        bar.setFillAmount(0.25f);
     }
     int run(const std::string& text) {
         std::string error;
@@ -48,7 +52,7 @@ protected:
 
 TEST_F(UiScriptTest, TapPressesThroughTheFingerPath) {
     EXPECT_EQ(run("tap PlayButton\ntap PlayButton\ntoggle Sound\nexpect-text coinText 250\n"
-                  "expect-active PlayButton\nexpect-inactive Hidden\n"),
+                  "expect-active PlayButton\nexpect-inactive Hidden\nexpect-fill progressBar 0.2 0.3\n"),
               0);
     EXPECT_EQ(plays, 2);
     EXPECT_FALSE(world().find("Sound")->getComponent<Toggle>()->isOn());
@@ -73,6 +77,8 @@ TEST_F(UiScriptTest, FailuresSayWhy) {
         {"expect-active Hidden\n", "error: ui.script:1: expect-active: \"Canvas/Hidden\" is not active"},
         {"expect-inactive PlayButton\n", "error: ui.script:1: expect-inactive: \"Canvas/PlayButton\" is active"},
         {"expect-inactive Nothing\n", "error: ui.script:1: expect-inactive: no object named \"Nothing\""},
+        {"expect-fill progressBar 0.5 1\n", "error: ui.script:1: expect-fill: \"progressBar\" is filled 0.2500, not 0.5 to 1"},
+        {"expect-fill coinText 0 1\n", "error: ui.script:1: expect-fill: no active image named \"coinText\""},
     };
     for (const Case& c : cases) EXPECT_EQ(failure(c.script), c.error);
     EXPECT_EQ(plays, 0);
@@ -82,6 +88,8 @@ TEST_F(UiScriptTest, FailuresSayWhy) {
     EXPECT_EQ(run("expect-text a b c\n"), -1);
     EXPECT_EQ(run("dump-scene \"\"\n"), -1);
     EXPECT_EQ(loadError, "ui.script:1: an empty file name");
+    EXPECT_EQ(run("expect-fill progressBar 0 1.5\n"), -1);
+    EXPECT_EQ(loadError, "ui.script:1: '1.5' is not a share from 0 to 1");
 }
 
 TEST_F(UiScriptTest, ListControlsAndDumpScene) {

@@ -9,6 +9,8 @@
 //   expect-active NAME        an active object of that name exists
 //   expect-inactive NAME      objects of that name exist and none is active
 //   expect-text NAME TEXT     the first active Text of that name reads TEXT
+//   expect-fill NAME LOW HIGH the first active image of that name is filled LOW to HIGH (0 to 1): how
+//                             far a progress bar or a count-down stands
 //   dump-scene FILE           writes the live scene as JSON lines (see SceneDump.h)
 // tap and toggle need an InputSystem and a ui::UiSystem on the engine the script runs.
 
