@@ -28,8 +28,8 @@ constexpr float kLanding = 16.0f;
 // A moving hazard needs room for the truck to slow before it and to wait short of it, and the
 // corner's slowing after it; around a jump, a run-up that ends in its window and a landing settled
 // before the next.
-constexpr float kHazardAfterEntry = 24.0f;
-constexpr float kHazardBeforeCorner = 22.0f;
+constexpr float kHazardAfterEntry = 30.0f;
+constexpr float kHazardBeforeCorner = 26.0f;
 constexpr float kHazardRunUp = 20.0f;
 // A crusher comes down from above, where the autopilot's timing sees a tall truck least well, and the
 // truck speeds up for the jump just past it: it keeps further from a ramp.
@@ -38,6 +38,7 @@ constexpr float kHazardLanding = 40.0f;
 // Two moving hazards on one stretch: a gauntlet the truck takes in one go (it waits before the first
 // until the way is clear past both), as the hand-built courses space theirs; never in lockstep.
 constexpr float kHazardSpacing = 16.0f;
+constexpr float kHazardCandidateStep = 3.0f;
 constexpr float kGauntletReach = 40.0f;
 constexpr float kLockstep = 0.35f;
 constexpr float kObstacleSpacing = 12.0f;
@@ -64,6 +65,8 @@ constexpr float kLongestGap = 9.5f;
 constexpr float kLandingDrop = 2.0f;
 // The lowest deck worth a climb, and the highest any piece gets (the hand-built courses reach 13 m).
 constexpr float kLowestDeck = 2.5f;
+constexpr float kLowestLeap = 3.0f;
+constexpr float kLowDeckLandingDrop = 0.35f;
 constexpr float kLowestWantedDeck = 4.5f;
 constexpr float kDeckPerLevel = 0.13f;
 // Higher than this, a deck's ramps would leave no stretch of the piece for its hazards.
@@ -75,7 +78,7 @@ constexpr float kShareOfRoomRaised = 0.6f;
 // landing, as round a kicker.
 constexpr float kRiseRunUp = 10.0f;
 constexpr float kRiseLanding = 16.0f;
-constexpr float kLeapLanding = 20.0f;
+constexpr float kLeapLanding = 30.0f;
 // A checkpoint stands this far past the pad it follows, or past the foot of a rise's way down; none
 // this close before a leap's ramp up, where a truck revived from rest could not reach the speed to clear
 // the water.
@@ -174,6 +177,14 @@ std::pair<int, float> spotIn(const std::vector<Room>& rooms, float u) {
     return {rooms.back().leg, rooms.back().to};
 }
 
+// The rooms' spots `step` metres apart, in order along each.
+std::vector<std::pair<int, float>> spotsAlong(const std::vector<Room>& rooms, float step) {
+    std::vector<std::pair<int, float>> spots;
+    for (const Room& r : rooms)
+        for (float along = r.from; along <= r.to; along += step) spots.emplace_back(r.leg, along);
+    return spots;
+}
+
 Vec3 pointOn(const PieceLayout& layout, int leg, float along, float aside) {
     const Vec3 a = layout.path[static_cast<size_t>(leg)], b = layout.path[static_cast<size_t>(leg + 1)];
     const Vec3 d = glm::normalize(b - a);
@@ -263,6 +274,10 @@ bool shortOfAJump(const std::vector<PieceFeature>& jumps, int leg, float along, 
     });
 }
 
+// How far under a leap's deck its landing ramp starts: less under a low deck, so the ramp stays long
+// enough to land on.
+float landingDrop(float height) { return std::min(kLandingDrop, kLowDeckLandingDrop * height); }
+
 // A rise `height` high that fits in `length` metres: its ramps' lengths and, for a leap, the water.
 PieceRise riseOf(float height, bool leap, float gap) {
     PieceRise rise;
@@ -271,7 +286,7 @@ PieceRise riseOf(float height, bool leap, float gap) {
     rise.deck = kShortestDeck + (leap ? kKickerLength : 0.0f);
     if (leap) {
         rise.gap = gap;
-        rise.landingTop = std::max(0.5f, height - kLandingDrop);
+        rise.landingTop = height - landingDrop(height);
         rise.descent = rise.landingTop / kDescentSlope;
     } else {
         rise.descent = height / kDescentSlope;
@@ -282,9 +297,12 @@ PieceRise riseOf(float height, bool leap, float gap) {
 // The highest rise of its kind that fits in `length`: the deck and the water do not shrink, the ramps do.
 float tallestFitting(float length, bool leap, float gap) {
     const PieceRise unit = riseOf(1.0f, leap, gap);
-    const float fixed = unit.deck + unit.gap + (leap ? -kLandingDrop / kDescentSlope : 0.0f);
-    const float perMetre = 1.0f / kClimbSlope + 1.0f / kDescentSlope;
-    return (length - fixed) / perMetre;
+    const float flat = unit.deck + unit.gap;
+    if (!leap) return (length - flat) / (1.0f / kClimbSlope + 1.0f / kDescentSlope);
+    // The landing ramp falls from `height` less its drop: the whole drop above a deck that high.
+    const float high = (length - flat + kLandingDrop / kDescentSlope) / (1.0f / kClimbSlope + 1.0f / kDescentSlope);
+    if (high * kLowDeckLandingDrop >= kLandingDrop) return high;
+    return (length - flat) / (1.0f / kClimbSlope + (1.0f - kLowDeckLandingDrop) / kDescentSlope);
 }
 
 // The rises on a piece: on each clear stretch long enough, one deck, higher as the levels go on and as
@@ -296,18 +314,24 @@ std::vector<PieceRise> chooseRises(const PieceLayout& layout, const std::vector<
     const std::vector<Room> rooms = roomsOf(layout, clear, {}, kPadSize / 2 + kRiseAfterPad,
                                             kPadSize / 2 + kRiseBeforePad);
     for (const Room& room : rooms) {
+        // A short stretch is left at sea level for the hazards on some levels, more often later on; not
+        // the piece's first, so every piece that has room for a rise rises.
+        const bool flat = draws.next() < 0.6f * hardness;
+        if (room.length() < kLongestRoomForOneRise && flat && !rises.empty()) continue;
         // A long stretch keeps a part of itself at sea level for the hazards, unless its deck carries them.
-        const bool leap = draws.next() < 0.55f + 0.35f * hardness && !carriesLoad;
+        const float gap = kShortestGap + (kLongestGap - kShortestGap) * (0.3f + 0.7f * hardness) * draws.next();
+        // A leap where the draw says so and the stretch has room for one.
+        const bool leap = draws.next() < 0.7f + 0.2f * hardness && !carriesLoad &&
+                          tallestFitting(room.length(), true, gap) >= kLowestLeap;
         const float share = leap ? kShareOfRoomRaised : 1.0f;
         const float length = std::max(std::min(room.length(), kLongestRoomForOneRise), share * room.length());
-        const float gap = kShortestGap + (kLongestGap - kShortestGap) * (0.3f + 0.7f * hardness) * draws.next();
         // Each level a little higher than the one before, so that no two stand alike; a stretch too short
         // for that gets the tallest deck that fits, lower by a step that differs between levels of one
         // course shape.
         const float wanted = std::min(kLowestWantedDeck + kDeckPerLevel * static_cast<float>(level - kFirstAssembled),
                                       kHighestWantedDeck - 0.16f * static_cast<float>(level % 11));
         const float fitting = tallestFitting(length, leap, gap);
-        const float height = wanted <= fitting ? wanted : fitting - 0.16f * static_cast<float>(level % 11);
+        const float height = wanted <= fitting ? wanted : fitting - 0.2f * static_cast<float>(level % 7);
         if (height < kLowestDeck) continue;
         PieceRise rise = riseOf(height, leap, gap);
         // What the ramps leave of the stretch goes to the deck, up to a length that still reads as a deck
@@ -451,7 +475,10 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     // Gates, hazards and obstacles keep off the other roads by less than a raised road does: a hazard that
     // still comes too near is taken away once the course stands.
     const std::vector<Room> open = clearRoom(level, piece, kGateFromOtherRoads);
-    dressing.checkpoints = chooseCheckpoints(layout, open, dressing.rises);
+    // The piece's first checkpoint stands whatever comes; the others give way to the hazards placed
+    // after it, as a hazard gives way to a checkpoint just before it.
+    const std::vector<PieceCheckpoint> candidates = chooseCheckpoints(layout, open, dressing.rises);
+    dressing.checkpoints.assign(candidates.begin(), candidates.begin() + (candidates.empty() ? 0 : 1));
 
     // Moving hazards: one a piece on the first levels, up to four on the last (as many as its clear
     // stretches and long decks hold); crushers join the hammers and sliders from level 55.
@@ -465,8 +492,13 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     }
     const int movers = static_cast<int>(1.0f + 3.5f * hardness + 0.8f * draws.next());
     const int kinds = level < 55 ? 2 : 3;
-    for (int k = 0, tries = 0; k < movers && tries < 16 && !hazardRooms.empty(); ++tries) {
-        const auto [leg, along] = spotIn(hazardRooms, draws.next());
+    // Every spot of the rooms a few metres apart is a candidate, taken in turn from one the draw picks,
+    // so the rooms hold as many as their length allows.
+    const std::vector<std::pair<int, float>> spots = spotsAlong(hazardRooms, kHazardCandidateStep);
+    const size_t first = spots.empty() ? 0 : static_cast<size_t>(draws.next() * static_cast<float>(spots.size()));
+    int placed = 0;
+    for (size_t n = 0; n < spots.size() && placed < movers; ++n) {
+        const auto [leg, along] = spots[(first + n) % spots.size()];
         const Mover kind = static_cast<Mover>(std::min(kinds - 1, static_cast<int>(draws.next() * kinds)));
         const float u = draws.next();
         if (near(dressing.hazards, leg, along, kHazardSpacing, true)) continue;
@@ -481,7 +513,15 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
                 std::abs(other.obstacle.motion.period - hazard.obstacle.motion.period) < kLockstep)
                 hazard.obstacle.motion.period = other.obstacle.motion.period + 2 * kLockstep;
         dressing.hazards.push_back(hazard);
-        ++k;
+        ++placed;
+    }
+
+    for (size_t n = 1; n < candidates.size(); ++n) {
+        const PieceCheckpoint& c = candidates[n];
+        const bool shortOfAHazard = std::any_of(dressing.hazards.begin(), dressing.hazards.end(), [&](const PieceHazard& h) {
+            return h.moves() && justPastACheckpoint({c}, h.leg, h.along);
+        });
+        if (!shortOfAHazard) dressing.checkpoints.push_back(c);
     }
 
     // Standing obstacles at the kerb, one to four a piece, on either side, clear of the moving ones.

@@ -43,7 +43,8 @@ engine::ScriptResult expectCameraClear(engine::ScriptContext& context, double ma
     report << seen.frames << " frames watched, the eye at the nearest " << seen.nearest << " m from the truck ("
            << seen.nearestWhere << "), " << seen.blocked << " frames with scenery between the eye and the truck";
     if (seen.blocked > 0) report << " (the first " << seen.firstBlockedWhere << ")";
-    report << "; the eye at the fastest " << seen.fastest << " m/s from one frame to the next, seen from the truck";
+    report << "; the eye at the fastest " << seen.fastest << " m/s from one frame to the next, seen from the truck ("
+           << seen.fastestWhere << ")";
     std::printf("camera: %s\n", report.str().c_str());
     if (seen.nearest < margin || seen.blocked > 0) return "the camera was not clear: " + report.str();
     if (seen.fastest > fastest) return "the view jumped: " + report.str();

@@ -39,7 +39,10 @@ void CameraWatch::lateUpdate() {
     }
     const engine::Vec3 fromTruck = eye - truck.position();
     if (const double dt = engine::Time::unscaledDeltaTime(); seenBefore_ && dt > 0.0)
-        findings_.fastest = std::max(findings_.fastest, glm::distance(fromTruck, lastFromTruck_) / static_cast<float>(dt));
+        if (const float speed = glm::distance(fromTruck, lastFromTruck_) / static_cast<float>(dt); speed > findings_.fastest) {
+            findings_.fastest = speed;
+            findings_.fastestWhere = where(truck.position());
+        }
     lastFromTruck_ = fromTruck;
     seenBefore_ = true;
     if (vehicle::sceneryBetween(eye, body.centre())) {

@@ -28,6 +28,7 @@ public:
         // The fastest the eye moved from one frame to the next, seen from the truck, in m/s: a pop of the
         // view is a long way in one frame.
         float fastest = 0.0f;
+        std::string fastestWhere;
     };
 
     const Findings& findings() const { return findings_; }

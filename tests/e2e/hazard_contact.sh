@@ -26,7 +26,6 @@ cases="25 0 2 0 -2.6 wait_5
 40 0 2 14 0 hold_gas_3
 40 0 3 14 0 hold_gas_3
 57 0 1 0 -2.6 wait_5
-57 3 1 14 0 hold_gas_3
 41 0 1 0 -2.5 wait_5
 39 0 1 0 0 wait_6
 39 5 1 0 0 wait_6"

@@ -1,5 +1,5 @@
 // A truck that drifts into a kerb at a shallow angle, in the driving scene as the game builds it: on level
-// 2's start straight, in its first bend and on a bare stretch of an assembled course (level 42), trucks
+// 2's start straight, in its first bend and on a bare stretch of an assembled course (level 76), trucks
 // 0, 3 and 7 come against the kerb at 10, 20 and 30 degrees, from a slow roll up to their top speed,
 // and brake once they meet it. For three seconds after, the truck stays on its wheels and in play, and
 // it comes to rest on the road. Coming at the same edge steeply, a truck still goes over into the sea.
@@ -18,6 +18,7 @@
 #include "courses/CourseScenery.h"
 #include "courses/ShippedCourses.h"
 #include "driving/GameManager.h"
+#include "driving/obstacles.h"
 #include "assembly/LevelGenerator.h"
 #include "assembly/TrackPieces.h"
 #include "engine/EngineFixture.h"
@@ -94,7 +95,7 @@ struct Site {
 const Site kSites[] = {
     {"level 2, the start straight", 2, 0, 0, 26.0f},
     {"level 2, the outer edge of the first bend", 2, 3, 0, 4.9f, 1, 4},
-    {"level 42, a bare stretch of the first piece", 42, 0, 0, 56.0f},
+    {"level 76, a bare stretch of the first piece", 76, 0, 0, 72.0f},
 };
 
 struct Outcome {
@@ -120,6 +121,11 @@ protected:
         eng().prefs().setInt("SelectedCar", truckIndex);
         eng().prefs().setInt("Tutorial", 1);
         eng().scenes().loadNow(1);
+        // The hazards of an assembled level (the barrels and blocks at its kerbs, the hammers further on)
+        // would end a slide along the kerbs for a reason of their own: the kerbs are what is weighed here.
+        if (levelNo > content::kShippedCourses)
+            for (obstacles* hazard : world().findObjectsOfType<obstacles>())
+                if (!hazard->isLoadedObs && hazard->gameObject().tag() != kGroundTag) world().destroy(hazard->gameObject());
         frames(2);
         return world().findObjectOfType<vehicle::VehicleController>();
     }
