@@ -1,8 +1,10 @@
 // Where the pieces of an assembled course cross or meet, each keeps its dressing off the other's road:
 // in every level 41 to 100, as the driving scene builds it, no kerb, centre dash, guard rail or hazard
 // stands on the drivable surface of another piece (its road and pads as the physics has them), while
-// the kerbs elsewhere stay; where a Uturn follows a left the moving hazards stay; and the finish lies where
-// only the last piece leads, clear of the way along every piece before it.
+// the kerbs elsewhere stay; where a Uturn follows a left the moving hazards stay; the finish lies where
+// only the last piece leads, clear of the way along every piece before it; a raised road stands over the
+// sea only, never over another piece's road; and every piece carries a checkpoint, linked to the one
+// before it along the course.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "driving/reviveManager.h"
+#include "driving/reviveTriggerPoint.h"
 
 namespace {
 
@@ -210,3 +214,50 @@ TEST_F(CrossingsTest, TheFinishIsReachedOnlyAtTheEndOfTheCourse) {
 }
 
 }  // namespace
+
+TEST_F(CrossingsTest, ARaisedRoadStandsOverTheSeaAndEveryPieceHasACheckpoint) {
+    constexpr float kRaised = 0.5f;
+    int raisedLevels = 0;
+    for (int level = 41; level <= 100; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelGenerator& generator = open(level);
+        std::vector<const engine::GameObject*> pieces;
+        for (const auto& made : generator.madePieces())
+            if (made.copy) pieces.push_back(made.copy.get());
+        ASSERT_GE(pieces.size(), 2u);
+        bool raised = false;
+        for (size_t a = 0; a < pieces.size(); ++a) {
+            const engine::GameObject* road = pieces[a]->findChild("Road");
+            ASSERT_NE(road, nullptr);
+            const auto* collider = road->getComponent<engine::MeshCollider>();
+            ASSERT_NE(collider, nullptr);
+            for (const Vec3& v : collider->vertices()) {
+                const Vec3 w = road->transform().transformPoint(v);
+                if (w.y < kRaised) continue;
+                raised = true;
+                for (size_t b = 0; b < pieces.size(); ++b) {
+                    if (b == a) continue;
+                    ASSERT_FALSE(surfaceOf(*pieces[b]).covers(w))
+                        << "piece " << a << " stands " << w.y << " m up over piece " << b << "'s road at " << w.x << ", "
+                        << w.z;
+                }
+            }
+        }
+        raisedLevels += raised;
+
+        // Along the course, each checkpoint removes the one before it, the last of the piece before
+        // for a piece's first, and reports to the scene's revive manager.
+        const auto* revive = world().findObjectOfType<reviveManager>();
+        const engine::GameObject* previous = nullptr;
+        for (size_t a = 0; a < pieces.size(); ++a) {
+            const auto checkpoints = pieces[a]->getComponentsInChildren<reviveTriggerPoint>();
+            EXPECT_GE(checkpoints.size(), 1u) << "piece " << a << " has no checkpoint";
+            for (const reviveTriggerPoint* checkpoint : checkpoints) {
+                EXPECT_EQ(checkpoint->previousPosition.get(), previous) << "piece " << a;
+                EXPECT_EQ(checkpoint->Rm.get(), revive);
+                previous = &checkpoint->gameObject();
+            }
+        }
+    }
+    EXPECT_GE(raisedLevels, 55) << "most assembled levels have a raised road";
+}
