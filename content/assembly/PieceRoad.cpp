@@ -20,14 +20,7 @@ namespace {
 
 using engine::Vec3;
 
-const Vec3 kAsphalt{0.27f, 0.28f, 0.31f};
-const Vec3 kPadColour{0.34f, 0.35f, 0.38f};
-const Vec3 kLine{0.95f, 0.95f, 0.9f};
-const Vec3 kConcrete{0.66f, 0.65f, 0.62f};
-const Vec3 kPillar{0.58f, 0.57f, 0.55f};
-const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
-const Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
-const Vec3 kChevron{1.0f, 0.84f, 0.2f};
+using namespace piece_colour;
 
 // A run of kerb: short enough that one cut away at a crossing leaves little of the edge bare.
 constexpr float kKerbRun = 8.0f;
@@ -172,7 +165,7 @@ void sculptRoad(MeshKit& look, MeshKit& solid, const PieceLayout& layout, const 
         chevrons(look, leg.start, leg.way);
     }
     for (const Vec3& corner : layout.path) {
-        look.box(corner + Vec3(0, kAsphaltTop / 2 + 0.002f, 0), {kPadSize, kAsphaltTop, kPadSize}, kPadColour);
+        look.box(corner + Vec3(0, kAsphaltTop / 2 + 0.002f, 0), {kPadSize, kAsphaltTop, kPadSize}, kPad);
         look.box(corner + Vec3(0, kSeaBed / 2, 0), {kPadSize, -kSeaBed, kPadSize}, kConcrete);
         solid.box({corner.x, (kAsphaltTop + kSeaBed) / 2, corner.z}, {kPadSize, kAsphaltTop - kSeaBed, kPadSize}, kConcrete);
     }

@@ -29,10 +29,7 @@ namespace {
 
 using engine::Vec3;
 
-const Vec3 kPadColour{0.34f, 0.35f, 0.38f};
-const Vec3 kLine{0.95f, 0.95f, 0.9f};
-const Vec3 kConcrete{0.66f, 0.65f, 0.62f};
-const Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
+using namespace piece_colour;
 const Vec3 kRampYellow{1.0f, 0.78f, 0.12f};
 const Vec3 kRampStripe{0.12f, 0.12f, 0.14f};
 
@@ -236,7 +233,7 @@ engine::GameObject& buildStartPadTemplate(engine::World& world, int level) {
     engine::GameObject& pad = world.createTemplate("stpoint");
     pad.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
     MeshKit kit;
-    kit.box({0, kAsphaltTop / 2 + 0.003f, 0}, {kPadSize, kAsphaltTop, kPadSize}, kPadColour);
+    kit.box({0, kAsphaltTop / 2 + 0.003f, 0}, {kPadSize, kAsphaltTop, kPadSize}, kPad);
     kit.box({0, kSeaBed / 2, 0}, {kPadSize, -kSeaBed, kPadSize}, kConcrete);
     for (int i = 0; i < 8; ++i)
         kit.box({-kPadSize / 2 + 1 + i * 2.0f, kAsphaltTop + 0.006f, 5.0f}, {1.0f, 0.01f, 0.8f}, kLine);
