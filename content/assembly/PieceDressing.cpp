@@ -85,7 +85,7 @@ constexpr float kLeapLanding = 30.0f;
 constexpr float kCheckpointAfterPad = 7.0f;
 constexpr float kCheckpointAfterRise = 8.0f;
 constexpr float kCheckpointBeforeLeap = 30.0f;
-constexpr float kCheckpointBeforeHazard = 34.0f;
+constexpr float kCheckpointBeforeHazard = 24.0f;
 // A leg this long gets a checkpoint of its own (after the pad it starts from).
 constexpr float kLegWithCheckpoint = 40.0f;
 // A gate's posts stand just beyond the road's body: they keep this far (metres) from another road's edge.
@@ -95,7 +95,7 @@ constexpr float kHazardOnDeckFromEnds = 10.0f;
 constexpr float kHazardBeforeKicker = 22.0f;
 // A truck that comes up the ramp slowly (from a revive at its foot) levels out and lines up before it
 // meets a hazard on the deck.
-constexpr float kHazardAfterClimb = 18.0f;
+constexpr float kHazardAfterClimb = 14.0f;
 
 // A small deterministic mix of the level, the piece and a draw's number: the same level gets the
 // same dressing on every run and every machine.
@@ -175,6 +175,13 @@ std::pair<int, float> spotIn(const std::vector<Room>& rooms, float u) {
         at -= r.length();
     }
     return {rooms.back().leg, rooms.back().to};
+}
+
+// Every leg whole, for what the course takes away afterwards where another piece comes near.
+std::vector<Room> wholeLegs(const PieceLayout& layout) {
+    std::vector<Room> legs;
+    for (int leg = 0; leg + 1 < static_cast<int>(layout.path.size()); ++leg) legs.push_back({leg, 0.0f, legLength(layout, leg)});
+    return legs;
 }
 
 // The rooms' spots `step` metres apart, in order along each.
@@ -482,7 +489,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
 
     // Moving hazards: one a piece on the first levels, up to four on the last (as many as its clear
     // stretches and long decks hold); crushers join the hammers and sliders from level 55.
-    std::vector<Room> hazardRooms = roomsOf(layout, open, takenBy(dressing, kHazardRunUp, kHazardLanding),
+    std::vector<Room> hazardRooms = roomsOf(layout, wholeLegs(layout), takenBy(dressing, kHazardRunUp, kHazardLanding),
                                             kHazardAfterEntry, kHazardBeforeCorner);
     for (const PieceRise& rise : dressing.rises) {
         // Before a leap the truck needs the deck's last stretch to take up speed for the kicker again.
