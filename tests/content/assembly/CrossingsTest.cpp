@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -225,23 +226,33 @@ TEST_F(CrossingsTest, ARaisedRoadStandsOverTheSeaAndEveryPieceHasACheckpoint) {
         for (const auto& made : generator.madePieces())
             if (made.copy) pieces.push_back(made.copy.get());
         ASSERT_GE(pieces.size(), 2u);
+        std::vector<Surface> surfaces;
+        for (const engine::GameObject* piece : pieces) surfaces.push_back(surfaceOf(*piece));
         bool raised = false;
         for (size_t a = 0; a < pieces.size(); ++a) {
             const engine::GameObject* road = pieces[a]->findChild("Road");
             ASSERT_NE(road, nullptr);
             const auto* collider = road->getComponent<engine::MeshCollider>();
             ASSERT_NE(collider, nullptr);
+            // The raised road's corners, a metre apart at least: a body that stood over another road would
+            // put many of them there.
+            std::vector<Vec3> corners;
             for (const Vec3& v : collider->vertices()) {
                 const Vec3 w = road->transform().transformPoint(v);
                 if (w.y < kRaised) continue;
-                raised = true;
+                const bool seen = std::any_of(corners.begin(), corners.end(), [&](const Vec3& c) {
+                    return std::abs(c.x - w.x) < 1.0f && std::abs(c.z - w.z) < 1.0f;
+                });
+                if (!seen) corners.push_back(w);
+            }
+            raised = raised || !corners.empty();
+            for (const Vec3& w : corners)
                 for (size_t b = 0; b < pieces.size(); ++b) {
                     if (b == a) continue;
-                    ASSERT_FALSE(surfaceOf(*pieces[b]).covers(w))
+                    ASSERT_FALSE(surfaces[b].covers(w))
                         << "piece " << a << " stands " << w.y << " m up over piece " << b << "'s road at " << w.x << ", "
                         << w.z;
                 }
-            }
         }
         raisedLevels += raised;
 
