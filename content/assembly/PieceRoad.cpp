@@ -30,6 +30,9 @@ constexpr float kRailHeight = 0.9f;
 constexpr float kRailWidth = 0.28f;
 constexpr float kRailAfterCorner = 24.0f;
 constexpr float kRailAfterLanding = 20.0f;
+constexpr float kRailBeforeClimb = 10.0f;
+// How long the slope at a rail's start is.
+constexpr float kRailTaper = 3.0f;
 // A deck stands on a slab this thick, on pillars at both edges this far apart, down to the sea bed.
 constexpr float kDeckSlab = 1.1f;
 constexpr float kPillarSpacing = 7.0f;
@@ -109,35 +112,50 @@ void sculptLayer(MeshKit& kit, const Leg& leg, const RoadSpan& span, float from,
             {pitchOf(h1 - h0, run), leg.heading, 0});
 }
 
-// A guard rail's reach past a corner, past a kicker's lip, and over every raised stretch.
+// A guard rail's reach past a corner, past a kicker's lip, and round every rise: from a little before its
+// climb (a truck lining up for it at the edge meets a rail, not the ramp's side) to past its way down or
+// its landing (where it comes down fast or a little askew).
 bool guarded(int leg, float from, float to, const RoadSpan& span, const PieceDressing& dressing) {
     if (leg > 0 && from < kPadSize / 2 + kRailAfterCorner) return true;
     if (span.startHeight > 0.0f || span.endHeight > 0.0f) return true;
     const bool nearKicker = std::any_of(dressing.jumps.begin(), dressing.jumps.end(), [&](const PieceFeature& jump) {
         return jump.leg == leg && from < jump.along + jump.length + kRailAfterLanding && to > jump.along;
     });
-    const bool afterLeap = std::any_of(dressing.rises.begin(), dressing.rises.end(), [&](const PieceRise& rise) {
-        return rise.leg == leg && rise.leaps() && from < rise.end() + kRailAfterLanding && to > rise.deckEnd();
+    const bool nearRise = std::any_of(dressing.rises.begin(), dressing.rises.end(), [&](const PieceRise& rise) {
+        return rise.leg == leg && from < rise.end() + kRailAfterLanding && to > rise.along - kRailBeforeClimb;
     });
-    return nearKicker || afterLeap;
+    return nearKicker || nearRise;
 }
 
 // A guard rail along each edge of a run, standing on the outer half of the kerb: drawn with the run (in
-// its frame), and a box of its own for the physics, since the kerbs under it stay out of it (they would
-// jolt the wheels).
-void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, float length) {
+// its frame), and a body of its own for the physics, since the kerbs under it stay out of it (they would
+// jolt the wheels). Where a railed stretch begins, the rail rises out of the kerb over its first metres,
+// so a truck at the edge rides up its slope and back onto the road rather than meeting its end head on.
+void addGuardRails(engine::World& world, engine::GameObject& run, MeshKit& kit, float length, bool begins) {
     const float aside = kRoadBodyWidth / 2 - kRailWidth / 2 - 0.02f;
+    const float taper = begins ? std::min(kRailTaper, length / 2) : 0.0f;
+    const float straight = length - taper;
     for (float edge : {-1.0f, 1.0f}) {
-        const Vec3 centre(edge * aside, kRailHeight / 2, 0);
-        kit.box(centre, {kRailWidth, kRailHeight, length}, kConcrete);
+        const Vec3 centre(edge * aside, kRailHeight / 2, taper / 2);
+        kit.box(centre, {kRailWidth, kRailHeight, straight}, kConcrete);
         int stripe = 0;
-        for (float s = -length / 2; s + 0.01f < length / 2; s += 2, ++stripe)
-            kit.box({edge * aside, kRailHeight + 0.05f, s + 1}, {kRailWidth + 0.04f, 0.1f, 2},
-                    stripe % 2 ? kKerbRed : kKerbWhite);
+        for (float s = -length / 2 + taper; s + 0.01f < length / 2; s += 2, ++stripe)
+            kit.box({edge * aside, kRailHeight + 0.05f, s + std::min(1.0f, (length / 2 - s) / 2)},
+                    {kRailWidth + 0.04f, 0.1f, std::min(2.0f, length / 2 - s)}, stripe % 2 ? kKerbRed : kKerbWhite);
         engine::GameObject& rail = world.createObject("Rail", &run);
         rail.setTag(kGroundTag);
         rail.transform().setLocalPosition(centre);
-        rail.addComponent<engine::BoxCollider>().setSize({kRailWidth, kRailHeight, length});
+        rail.addComponent<engine::BoxCollider>().setSize({kRailWidth, kRailHeight, straight});
+        if (taper <= 0.0f) continue;
+        const Vec3 slope(edge * aside, kRailHeight / 2, -length / 2 + taper / 2);
+        kit.wedge(slope, {kRailWidth, kRailHeight, taper}, kKerbRed);
+        engine::GameObject& start = world.createObject("Rail", &run);
+        start.setTag(kGroundTag);
+        start.transform().setLocalPosition(slope);
+        const engine::Mesh shape = engine::Mesh::wedge({kRailWidth, kRailHeight, taper});
+        auto& collider = start.addComponent<engine::MeshCollider>();
+        collider.setMesh(shape.positions, shape.indices);
+        collider.setConvex(true);
     }
 }
 
@@ -178,8 +196,13 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const PieceLayout
     for (size_t i = 0; i + 1 < layout.path.size(); ++i) {
         const Leg leg = legOf(layout, i);
         int stripe = 0;
+        // Whether the run before on this leg had rails, so a railed stretch's first run begins them.
+        bool railed = false;
         for (const RoadSpan& span : profiles[i]) {
-            if (span.water) continue;
+            if (span.water) {
+                railed = false;
+                continue;
+            }
             const float spanEnd = std::min(span.to, leg.length - pad);
             for (float from = std::max(span.from, pad); from + 2 <= spanEnd; from += kKerbRun) {
                 const float to = std::min(from + kKerbRun, spanEnd);
@@ -197,7 +220,9 @@ void addKerbs(engine::World& world, engine::GameObject& piece, const PieceLayout
                 engine::GameObject& run = world.createObject(kPieceKerbName + std::to_string(number++), &piece);
                 run.transform().setLocalPosition(leg.at((from + to) / 2, (h0 + h1) / 2));
                 run.transform().setLocalEulerAngles({pitchOf(h1 - h0, to - from), leg.heading, 0});
-                if (guarded(static_cast<int>(i), from, to, span, dressing)) addGuardRails(world, run, kit, length);
+                const bool rails = guarded(static_cast<int>(i), from, to, span, dressing);
+                if (rails) addGuardRails(world, run, kit, length, !railed);
+                railed = rails;
                 auto& kerb = run.addComponent<Kerb>();
                 kerb.length = length;
                 kerb.innerHalfWidth = kRoadWidth / 2;
