@@ -63,15 +63,18 @@ constexpr float kKickerRise = 1.3f;
 constexpr float kShortestGap = 7.5f;
 constexpr float kLongestGap = 9.5f;
 constexpr float kLandingDrop = 2.0f;
-// The lowest deck worth a climb, and the highest any piece gets (the hand-built courses reach 13 m).
+// The lowest deck worth a climb, and the lowest a leap starts from.
 constexpr float kLowestDeck = 2.5f;
 constexpr float kLowestLeap = 3.0f;
+// Under a low deck the landing ramp starts this share of the deck's height lower (kLandingDrop at most).
 constexpr float kLowDeckLandingDrop = 0.35f;
+// The deck each level wants: this high at level 41, this much higher each level after.
 constexpr float kLowestWantedDeck = 4.5f;
 constexpr float kDeckPerLevel = 0.13f;
 // Higher than this, a deck's ramps would leave no stretch of the piece for its hazards.
 constexpr float kHighestWantedDeck = 9.0f;
-// A stretch up to this long may be raised whole; a longer one keeps a share of itself at sea level.
+// A stretch up to this long may be raised whole; a longer one with a leap keeps a share of itself at sea
+// level.
 constexpr float kLongestRoomForOneRise = 60.0f;
 constexpr float kShareOfRoomRaised = 0.6f;
 // Kept clear round a rise for the standing obstacles and the moving hazards: the run-up and the

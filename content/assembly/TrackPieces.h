@@ -2,11 +2,10 @@
 // The four track pieces that levels 41 to 100 are assembled from (codes left, right, straight, Uturn
 // at indices 0 to 3), the start pad that every assembled course gets, and the finish line template.
 //
-// Each piece enters travelling along its local heading 0 (straight), +90 (left), -90 (right) or 180
-// (Uturn) and leaves along local +Z, with its entry object as its root, so the assembler's turns and
-// moves carry the whole piece. The exit offsets are solved from the assembler's fixed third-piece
-// positions so that every one of the sixty courses joins end to start (within 1.7 m, on the square
-// pads at each junction); the roads wind to get there.
+// A piece template is its road as the level's dressing shapes it (PieceRoad.h), with the dressing's
+// kickers, hazards and checkpoints, its exit object and its Track (the road's way for the autopilot, at
+// the road's height). Its entry object is its root, so the assembler's turns and moves carry the whole
+// piece; where its road runs is PieceLayout.h's.
 
 #include "assembly/PieceLayout.h"
 
