@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "assembly/PieceRoom.h"
 
 namespace content {
 
@@ -466,7 +465,8 @@ float roadHeight(const std::vector<RoadSpan>& profile, float along) {
     return 0.0f;
 }
 
-PieceDressing dressPiece(const PieceLayout& layout, int level) {
+PieceDressing dressPiece(const PieceLayout& layout, const CoursePlan& plan) {
+    const int level = plan.level;
     PieceDressing dressing;
     dressing.jumps = layout.jumps;
     if (level < kFirstAssembled || level > kLastAssembled) return dressing;
@@ -474,7 +474,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
     const float hardness =
         static_cast<float>(level - kFirstAssembled) / static_cast<float>(kLastAssembled - kFirstAssembled);
     Draws draws(level, piece);
-    const std::vector<Room> clear = clearRoom(level, piece);
+    const std::vector<Room> clear = clearRoom(plan, piece);
     dressing.rises = chooseRises(layout, clear, level, hardness, assembledLoad(level).has_value(), draws);
     dressing.jumps.clear();
     for (const PieceFeature& jump : dressedJumps(layout, hardness, draws))
@@ -484,7 +484,7 @@ PieceDressing dressPiece(const PieceLayout& layout, int level) {
             dressing.jumps.push_back({rise.leg, rise.deckEnd() - kKickerLength, kKickerRise, kKickerLength, rise.height});
     // Gates, hazards and obstacles keep off the other roads by less than a raised road does: a hazard that
     // still comes too near is taken away once the course stands.
-    const std::vector<Room> open = clearRoom(level, piece, kGateFromOtherRoads);
+    const std::vector<Room> open = clearRoom(plan, piece, kGateFromOtherRoads);
     // The piece's first checkpoint stands whatever comes; the others give way to the hazards placed
     // after it, as a hazard gives way to a checkpoint just before it.
     const std::vector<PieceCheckpoint> candidates = chooseCheckpoints(layout, open, dressing.rises);

@@ -18,6 +18,7 @@
 
 #include "courses/CourseData.h"
 #include "assembly/PieceLayout.h"
+#include "assembly/PieceRoom.h"
 
 namespace content {
 
@@ -60,8 +61,9 @@ struct PieceDressing {
     std::vector<PieceCheckpoint> checkpoints;
 };
 
-// The piece's dressing in `level`; a level outside 41 to 100 gives the piece's plain jumps and nothing else.
-PieceDressing dressPiece(const PieceLayout& layout, int level);
+// The piece's dressing in the planned course's level; a level outside 41 to 100 gives the piece's plain
+// jumps and nothing else.
+PieceDressing dressPiece(const PieceLayout& layout, const CoursePlan& plan);
 
 // The road's top along one leg, from its start to its end: spans that rise or fall evenly, and open water.
 struct RoadSpan {

@@ -29,20 +29,14 @@ constexpr float kFinishHalf = 6.0f;
 // Room is measured every metre along a leg.
 constexpr float kStep = 1.0f;
 
-struct Road {
-    std::vector<Vec2> corners;  // world, seen from above
-};
-
-struct CoursePlan {
-    std::vector<std::pair<int, Road>> pieces;  // template index, its road
-    Vec2 startPad{0.0f}, finish{0.0f};
-};
-
 Vec2 flat(const Vec3& p) { return {p.x, p.z}; }
+
+}  // namespace
 
 // The assembler run on stand-ins: a root per piece with its code and an exit where the layout puts it.
 CoursePlan planCourse(int level) {
     CoursePlan plan;
+    plan.level = level;
     const auto recipe = pieceRecipe(level);
     if (!recipe) return plan;
     engine::Clock clock(std::make_unique<engine::FixedStepClockSource>(1.0));
@@ -71,15 +65,17 @@ CoursePlan planCourse(int level) {
     else
         generator.Generate(recipe->first, recipe->second);
     for (const auto& made : generator.madePieces()) {
-        Road road;
+        std::vector<Vec2> corners;
         for (const Vec3& corner : pieceLayout(made.templateIndex, level).path)
-            road.corners.push_back(flat(made.copy->transform().transformPoint(corner)));
-        plan.pieces.emplace_back(made.templateIndex, std::move(road));
+            corners.push_back(flat(made.copy->transform().transformPoint(corner)));
+        plan.pieces.push_back({made.templateIndex, std::move(corners)});
     }
     if (generator.madeStpoint()) plan.startPad = flat(generator.madeStpoint()->transform().position());
     if (generator.madeFinishLine()) plan.finish = flat(generator.madeFinishLine()->transform().position());
     return plan;
 }
+
+namespace {
 
 float toStretch(const Vec2& p, const Vec2& a, const Vec2& b) {
     const Vec2 d = b - a;
@@ -100,7 +96,7 @@ bool crowded(const CoursePlan& plan, size_t self, const Vec2& p, float margin) {
     if (toSquare(p, plan.startPad, kPadHalf) < reach || toSquare(p, plan.finish, kFinishHalf) < reach) return true;
     for (size_t k = 0; k < plan.pieces.size(); ++k) {
         if (k == self) continue;
-        const auto& corners = plan.pieces[k].second.corners;
+        const auto& corners = plan.pieces[k].corners;
         for (size_t i = 0; i + 1 < corners.size(); ++i)
             if (toStretch(p, corners[i], corners[i + 1]) < reach + kBodyHalfWidth) return true;
         for (const Vec2& corner : corners)
@@ -111,12 +107,11 @@ bool crowded(const CoursePlan& plan, size_t self, const Vec2& p, float margin) {
 
 }  // namespace
 
-std::vector<LegRoom> clearRoom(int level, int index, float margin) {
-    const CoursePlan plan = planCourse(level);
-    const PieceLayout& layout = pieceLayout(index, level);
+std::vector<LegRoom> clearRoom(const CoursePlan& plan, int index, float margin) {
+    const PieceLayout& layout = pieceLayout(index, plan.level);
     std::vector<LegRoom> room;
     bool used = false;
-    for (const auto& [pieceIndex, road] : plan.pieces) used = used || pieceIndex == index;
+    for (const PlannedPiece& piece : plan.pieces) used = used || piece.index == index;
     if (!used) return room;
     for (int leg = 0; leg + 1 < static_cast<int>(layout.path.size()); ++leg) {
         const float length = glm::length(layout.path[static_cast<size_t>(leg + 1)] - layout.path[static_cast<size_t>(leg)]);
@@ -125,8 +120,8 @@ std::vector<LegRoom> clearRoom(int level, int index, float margin) {
         for (float s = kPadHalf; s <= length - kPadHalf + 1e-3f; s += kStep) {
             bool clear = true;
             for (size_t k = 0; k < plan.pieces.size() && clear; ++k) {
-                if (plan.pieces[k].first != index) continue;
-                const auto& corners = plan.pieces[k].second.corners;
+                if (plan.pieces[k].index != index) continue;
+                const auto& corners = plan.pieces[k].corners;
                 const Vec2 a = corners[static_cast<size_t>(leg)], b = corners[static_cast<size_t>(leg + 1)];
                 clear = !crowded(plan, k, a + (b - a) * (s / length), margin);
             }

@@ -6,11 +6,26 @@
 //
 // The course is known before any piece is built: the real assembler places bare stand-ins of the four
 // pieces (entry, exit and code) in a world of its own, so the room follows the orientation tables
-// exactly as the driving scene will.
+// exactly as the driving scene will. A scene plans its course once and dresses every piece from that.
 
 #include <vector>
 
+#include "engine/core/MathTypes.h"
+
 namespace content {
+
+// Where a level's course puts its pieces, seen from above.
+struct PlannedPiece {
+    int index = 0;                      // the template's
+    std::vector<engine::Vec2> corners;  // its road's corners, world
+};
+struct CoursePlan {
+    int level = 0;
+    std::vector<PlannedPiece> pieces;  // in the order the assembler copies them
+    engine::Vec2 startPad{0.0f}, finish{0.0f};
+};
+// No pieces for a level that is not assembled.
+CoursePlan planCourse(int level);
 
 struct LegRoom {
     int leg;
@@ -22,8 +37,7 @@ struct LegRoom {
 // at its edge meets water, not a wall.
 inline constexpr float kRoomFromOtherRoads = 3.5f;
 
-// The room whose road keeps `margin` from the others' edges; nothing for a level that is not assembled or
-// whose course does not use the piece.
-std::vector<LegRoom> clearRoom(int level, int index, float margin = kRoomFromOtherRoads);
+// The room whose road keeps `margin` from the others' edges; nothing for a piece the course does not use.
+std::vector<LegRoom> clearRoom(const CoursePlan& plan, int index, float margin = kRoomFromOtherRoads);
 
 }  // namespace content

@@ -199,9 +199,9 @@ void addCheckpoints(engine::World& world, engine::GameObject& piece, MeshKit& lo
 
 }  // namespace
 
-engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level) {
-    const PieceLayout& layout = pieceLayout(index, level);
-    const PieceDressing dressing = dressPiece(layout, level);
+engine::GameObject& buildPieceTemplate(engine::World& world, int index, const CoursePlan& plan) {
+    const PieceLayout& layout = pieceLayout(index, plan.level);
+    const PieceDressing dressing = dressPiece(layout, plan);
     const RoadProfiles profiles = roadProfiles(layout, dressing);
     engine::GameObject& piece = world.createTemplate(std::string(codeName(layout.code)));
     MeshKit look, solid;

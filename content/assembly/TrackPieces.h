@@ -8,6 +8,7 @@
 // piece; where its road runs is PieceLayout.h's.
 
 #include "assembly/PieceLayout.h"
+#include "assembly/PieceRoom.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +17,9 @@ class World;
 
 namespace content {
 
-// Dressed for `level` (see PieceDressing.h); a level outside 41 to 100 gets the plain piece.
-engine::GameObject& buildPieceTemplate(engine::World& world, int index, int level);
+// Dressed for the planned course's level (see PieceDressing.h); a level outside 41 to 100 gets the plain
+// piece.
+engine::GameObject& buildPieceTemplate(engine::World& world, int index, const CoursePlan& plan);
 // The start pad with the course's start revive point, and the load of `level` if it has one.
 engine::GameObject& buildStartPadTemplate(engine::World& world, int level);
 // A checkered square with a trigger that works at any heading: as a template, or inside a course.

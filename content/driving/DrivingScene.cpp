@@ -113,7 +113,8 @@ GameObject& buildAssembler(engine::World& world, int level) {
     stop.transform().setPosition(truckSpawnPosition());
     generator.startpint = &start;
     generator.stoppoint = &stop;
-    for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i, level));
+    const CoursePlan plan = planCourse(level);
+    for (int i = 0; i < 4; ++i) generator.list.emplace_back(&buildPieceTemplate(world, i, plan));
     generator.finishline = &buildFinishLineTemplate(world);
     generator.stpoint = &buildStartPadTemplate(world, level);
     return holder;
