@@ -10,6 +10,7 @@
 #include "AdsMode.h"
 #include "AutoDetail.h"
 #include "InterstitialPacing.h"
+#include "PlacementRules.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
 #include "CourseReport.h"
@@ -54,9 +55,11 @@ struct Options {
     double fixedDt = 1.0 / 60.0;
     std::string ads = "fill";
     std::string adCap;  // seconds between interstitials, "off", or empty for the service's own cap
+    std::string adRules;  // where interstitials may show: "default", "open" or a list; empty: default
     std::optional<int> level;  // stored as "LevelNo" before the driving scene opens
     std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
     glm::ivec2 size{1280, 720};  // the window, or the offscreen frame, in pixels
+    std::string log = "info";    // the lowest level of line written: debug, info or error
 };
 
 // "WIDTHxHEIGHT", each 64 to 8192 pixels.
@@ -87,6 +90,7 @@ std::optional<int> sceneIndex(const engine::SceneManager& scenes, const std::str
 }
 
 int runGame(const Options& options) {
+    engine::Log::setLevel(*engine::Log::parseLevel(options.log));
     // The window comes first: a windowed engine runs on the real clock, a headless one on a fixed step.
     engine::Application window;
     bool windowed = false;
@@ -145,6 +149,7 @@ int runGame(const Options& options) {
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
     if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));
+    if (!options.adRules.empty()) ads::setPlacementRules(*ads::parsePlacementRules(options.adRules));
 
     if (options.level) engine.prefs().setInt(PrefKeys::LevelNo, *options.level);
     const bool driving = demo || options.level;
@@ -195,6 +200,8 @@ int main(int argc, char** argv) {
             },
             "SECONDS", "frame step"));
     app.add_option("--level", options.level, "Store this level number and open the driving scene");
+    app.add_option("--log", options.log, "Lowest level of log line written: debug, info or error (default info)")
+        ->check(CLI::IsMember({"debug", "info", "error"}));
     app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
         ->check(CLI::IsMember({"fill", "nofill", "off"}));
     app.add_option("--ad-cap", options.adCap,
@@ -205,6 +212,14 @@ int main(int argc, char** argv) {
                 return ads::parseInterstitialCap(text) ? std::string() : "not a number of seconds or off: " + text;
             },
             "SECONDS|off", "interstitial cap"));
+    app.add_option("--ad-rules", options.adRules,
+                   "Where the advertising service shows interstitials: default (none on pause, none within 30 s "
+                   "of a level's start), open (anywhere), or a list such as none=6+12,quiet=30")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ads::parsePlacementRules(text) ? std::string() : "not default, open or none=P+P,quiet=S: " + text;
+            },
+            "RULES", "placement rules"));
     app.add_option_function<std::string>(
            "--size",
            [&options](const std::string& text) {

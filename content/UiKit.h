@@ -24,6 +24,11 @@ engine::ui::Button& controllerButton(engine::GameObject& parent, const std::stri
     return button;
 }
 
+// The part of a veil above a strip `bottom` canvas units high along its bottom edge (buttons behind,
+// an advert's banner), `margin` in from every side: a card centred in it and set to shrink to fit stays
+// clear of the strip and shrinks on a screen too low for it.
+engine::GameObject& roomAbove(engine::GameObject& veil, float bottom, float margin);
+
 // A panel named "NAME card" under `holder` with its title along the top (`titleSize` units high text,
 // `titleDrop` below the card's top edge).
 engine::GameObject& titledCard(engine::GameObject& holder, const std::string& name, engine::Vec2 size,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "AdsOverlay.h"
 #include "BackLayers.h"
 #include "MobileControls.h"
 #include "OutsideLinks.h"
@@ -42,11 +43,16 @@ GameObject& actionButton(GameObject& parent, const std::string& name, const std:
 }
 
 // A modal panel behind a dimming veil; returns the panel's card.
+// A dimmed panel with a titled card. A card that a banner stays under (`bannerBelow`) sits in the room
+// above the tallest banner and shrinks to fit it, so the advert never covers its buttons.
 GameObject& modal(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title,
-                  UIController::ObjectRef& field) {
+                  UIController::ObjectRef& field, bool bannerBelow = false) {
+    constexpr float kRoomMargin = 16.0f;
     ui::UiImage& dim = ui::createDim(canvas, name);
     field = &dim.gameObject();
-    GameObject& card = titledCard(dim.gameObject(), name, size, title, 58, 30);
+    GameObject& holder = bannerBelow ? roomAbove(dim.gameObject(), ads::kBigBannerHeight, kRoomMargin) : dim.gameObject();
+    GameObject& card = titledCard(holder, name, size, title, 58, 30);
+    if (bannerBelow) card.getComponent<ui::RectTransform>()->shrinkToFit(0.0f);
     dim.gameObject().setActive(false);
     return card;
 }
@@ -210,19 +216,19 @@ void buildResults(GameObject& canvas, UIController& flow) {
     };
     buildPromotions(complete, flow);
 
-    GameObject& fail = modal(canvas, "levelFail", {640, 560}, "CRASHED!", flow.levelFail);
+    GameObject& fail = modal(canvas, "levelFail", {640, 440}, "CRASHED!", flow.levelFail, true);
     // The big banner below the card's buttons while the fail panel is up; Revive, Retry and Menu hide it.
     auto& bigBanner = fail.addComponent<CallAdsWhenShown>();
     bigBanner.callAds = &fail.addComponent<CallAds>();
     bigBanner.request = &CallAds::CallBigBannerAd;
-    GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 60}), flow,
+    GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 24}), flow,
                                       &UIController::Revive);
     revive.setActive(false);
     flow.ReviveButton = &revive;
     flow.levelfailbtns = {
         &revive,
-        &actionButton(fail, "Restart", "RETRY", Place::centered({180, 84}, {-100, -90}), flow, &UIController::Restart),
-        &actionButton(fail, "MainMenu", "MENU", Place::centered({180, 84}, {100, -90}), flow, &UIController::MainMenu,
+        &actionButton(fail, "Restart", "RETRY", Place::centered({180, 84}, {-100, -118}), flow, &UIController::Restart),
+        &actionButton(fail, "MainMenu", "MENU", Place::centered({180, 84}, {100, -118}), flow, &UIController::MainMenu,
                       false),
     };
 
@@ -282,15 +288,15 @@ void buildDrivingUi(engine::World& world, UIController& flow) {
     buildResults(canvas, flow);
     buildPopups(canvas, flow);
     buildLoading(canvas, flow);
-    // Back pauses the drive and resumes it from the pause panel; a level's result waits for a choice
-    // on its panel.
+    // Back pauses the drive and resumes it from the pause panel; on a level's result it leaves for the
+    // menu, as a phone's back key leaves a finished game (the completion is paid already).
     addBackKey(world, {
                           {"loading", ""},
                           {"video_popup", "failclose"},
                           {"RewardedVideo", "rewardclose"},
-                          {"allLevelsDone", ""},
-                          {"levelFail", ""},
-                          {"levelComplete", ""},
+                          {"allLevelsDone", "MainMenu"},
+                          {"levelFail", "MainMenu"},
+                          {"levelComplete", "MainMenu"},
                           {"pausePanel", "Resume"},
                           {"controlsPanel", "PauseButton"},
                       });

@@ -2,6 +2,7 @@
 
 #include "flow/SceneLoading.h"
 #include "AnalyticsService.h"
+#include "VehicleController.h"
 #include "driving/BedLoad.h"
 #include "assembly/CrossingClearance.h"
 #include "assembly/LevelGenerator.h"
@@ -109,12 +110,22 @@ void GameManager::buildCourse() {
             linkAssembledCheckpoints(world, *assembler);
             break;
         }
-        case CourseKind::None: break;
+        case CourseKind::None: {
+            // Past the last level there is no course: the truck waits on its pad under the panel that
+            // says so, and nothing can end the run.
+            if (auto* assembler = generator ? generator->getComponent<LevelGenerator>() : nullptr)
+                assembler->StartPadAlone();
+            break;
+        }
     }
 }
 
 void GameManager::start() {
     run_.start(engine::Time::time());
+    // With no course the truck stays parked on its pad: there is nowhere to drive it.
+    if (run_.courseKind() == CourseKind::None && truck_)
+        if (auto* controller = truck_->getComponentInChildren<vehicle::VehicleController>())
+            controller->setControlEnabled(false);
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Started,
                         AnalyticsEvents::levelValue(levelNo));
 }

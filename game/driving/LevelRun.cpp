@@ -10,7 +10,8 @@ LevelRun LevelRun::fromSavedState() { return LevelRun(engine::Prefs::getInt(Pref
 int32_t LevelRun::handBuiltCourse() const { return courseKind_ == CourseKind::HandBuilt ? courseLevel(levelNo_) : 0; }
 
 bool LevelRun::decide(Outcome outcome, double gameTime) {
-    if (decided() || outcome == Outcome::None) return false;
+    // A level with no course (past the last one) has nothing to finish and nothing to fail.
+    if (decided() || outcome == Outcome::None || courseKind_ == CourseKind::None) return false;
     outcome_ = outcome;
     decidedAt_ = gameTime;
     return true;

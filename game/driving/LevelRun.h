@@ -25,7 +25,8 @@ public:
     // The hand-built course this run plays (1 to 40), or 0 when it plays none.
     int32_t handBuiltCourse() const;
 
-    // The first outcome of an attempt decides it; false when the run was already decided.
+    // The first outcome of an attempt decides it; false when the run was already decided, and always
+    // for a level without a course.
     bool decide(Outcome outcome, double gameTime);
     bool decided() const { return outcome_ != Outcome::None; }
     Outcome outcome() const { return outcome_; }

@@ -174,7 +174,7 @@ engine::Routine UIController::GiveReward() {
     rewardclose();
     Coins::add(kRewardCoins);
     // The driving scene holds no menu, so there is no coin display to refresh here.
-    engine::Log::info("reward SuccessFull ");
+    engine::Log::debug("reward SuccessFull ");
     co_await engine::WaitSeconds{0.15};
 }
 
@@ -182,8 +182,14 @@ engine::Routine UIController::GiveReward() {
 
 void UIController::start() {
     run();
-    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    if (getInt(PrefKeys::Tutorial) != 1) startRoutine("waitForTutorial");
+    if (AdsManager* facade = adsFacade()) {
+        facade->HIDE_BANNER();
+        facade->LevelStarted();
+    }
+    if (getInt(PrefKeys::Tutorial) != 1) {
+        startRoutine("waitForTutorial");
+        setInt(PrefKeys::Tutorial, 1);
+    }
     SelectCarControls(getInt(PrefKeys::CarControls));
     if (levelNo() > kLastLevel) {
         show(controlsPanel, false);
@@ -202,8 +208,6 @@ engine::Routine UIController::waitForTutorial() {
     // has the panel in view for all of it.
     co_await engine::WaitSeconds{3.0};
     show(TutorialPanel, false);
-    // Seen only once it was up for its whole time: a run left before then shows it again next time.
-    setInt(PrefKeys::Tutorial, 1);
 }
 
 void UIController::PauseButton() {

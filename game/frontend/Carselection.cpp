@@ -39,15 +39,16 @@ void Carselection::firstcar() {
         show(alltrucks[i], false);
         setPriceLabel(i, false);
     }
-    truckSelected = 1;
-    if (!alltrucks.empty()) show(alltrucks[0], true);
-    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == 0);
-    // The controls follow the truck on show, so coming back from a truck not owned shows DRIVE for
-    // truck 1; and what is shown is what is driven (an absent selection already reads as truck 1).
-    showOwnershipControls(0, owns(1));
-    show(CSleft, false);
-    show(CSright, true);
-    if (engine::Prefs::hasKey(PrefKeys::SelectedCar)) engine::Prefs::setInt(PrefKeys::SelectedCar, 0);
+    // The garage opens on the truck the player drives, so what is shown is what is driven; an absent,
+    // unowned or out-of-range selection reads as truck 1. Showing it writes nothing.
+    const int64_t saved = int64_t{engine::Prefs::getInt(PrefKeys::SelectedCar)} + 1;
+    truckSelected = saved >= 1 && saved <= kTruckCount && owns(static_cast<int>(saved)) ? static_cast<int>(saved) : 1;
+    const auto index = static_cast<size_t>(truckSelected - 1);
+    if (index < alltrucks.size()) show(alltrucks[index], true);
+    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == index);
+    showOwnershipControls(index, owns(truckSelected));
+    show(CSleft, truckSelected > 1);
+    show(CSright, truckSelected < kTruckCount);
 }
 
 bool Carselection::owns(int truckNumber) const {
@@ -116,7 +117,7 @@ void Carselection::BuyCharacter() {
         return;
     }
     EarnedCoins = Coins::balance();
-    engine::Log::info(std::to_string(EarnedCoins));
+    engine::Log::debug(std::to_string(EarnedCoins));
     const auto index = static_cast<size_t>(truckSelected - 1);
     const int cost = index < carPrice.size() ? carPrice[index] : priceOf(truckSelected);
     if (EarnedCoins < cost) {

@@ -146,7 +146,7 @@ void DailyRewared::DailyGiftAvail() {
     setActive(timerr, true);
     setActive(Claimbtn2, true);
     startRoutine("EnableDailyRewardRemainingTimeText");
-    engine::Log::info("laST COLLECTED rEWARED IS : " +
+    engine::Log::debug("laST COLLECTED rEWARED IS : " +
                       std::to_string(engine::Prefs::getInt(_m_pref_LastCollectedGift, 1)));
 }
 
@@ -189,7 +189,7 @@ void DailyRewared::Rewared(int _rewaredNo) {
         stopRoutine(countdown_);
         countdown_ = {};
     }
-    engine::Log::info("Rewared No : " + std::to_string(_rewaredNo));
+    engine::Log::debug("Rewared No : " + std::to_string(_rewaredNo));
 }
 
 void DailyRewared::ClaimRewared() {

@@ -28,7 +28,7 @@ AdsManager::AdsManager() = default;
 AdsManager::AdsManager(const AdsManager& other) : Behaviour(other) {}
 AdsManager::~AdsManager() = default;
 
-void AdsManager::log(std::string_view msg) { engine::Log::info(std::string(kLogPrefix) + std::string(msg)); }
+void AdsManager::log(std::string_view msg) { engine::Log::debug(std::string(kLogPrefix) + std::string(msg)); }
 
 ads::AdsService* AdsManager::service() const { return ads::AdsService::shared(); }
 
@@ -156,6 +156,15 @@ void AdsManager::CallBannerAd(int placeHolder) { SHOW_BANNER(placeHolder); }
 
 void AdsManager::SET_CONSENT(bool granted) {
     if (ads::AdsService* ads = service()) ads->updateConsent(granted);
+}
+
+void AdsManager::LevelStarted() {
+    if (ads::AdsService* ads = service()) ads->noteLevelStart();
+}
+
+bool AdsManager::TakeBackKey() {
+    ads::AdsService* ads = service();
+    return ads && ads->takeBackKey();
 }
 
 void AdsManager::AnalyticsTestCall() {

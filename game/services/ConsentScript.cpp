@@ -25,7 +25,7 @@ void ConsentScript::start() {
     engine::Time::setTimeScale(showConsent() ? 0.0 : 1.0);
     if (engine::Prefs::getInt(PrefKeys::ComingFromOtherScene, 0) == 0) {
         showDialog(dialog, showConsent());
-        engine::Log::info("Initailizing start called...");
+        engine::Log::debug("Initailizing start called...");
     } else if (engine::Prefs::getInt(PrefKeys::ComingFromOtherScene, 0) == 1) {
         engine::Prefs::setInt(PrefKeys::ComingFromOtherScene, 0);
     }
