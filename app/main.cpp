@@ -14,6 +14,7 @@
 #include "CommitKill.h"
 #include "CourseCommand.h"
 #include "CourseReport.h"
+#include "TargetTimes.h"
 #include "Demo.h"
 #include "NativeLayer.h"
 #include "PrefsCommand.h"
@@ -246,6 +247,14 @@ int main(int argc, char** argv) {
     report->add_option("FIRST", reportFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
     report->add_option("LAST", reportLast, "Last level (default 100, or FIRST when only FIRST is given)")
         ->check(CLI::Range(1, kLastLevel));
+    int targetsFirst = 1, targetsLast = kLastLevel;
+    bool targetsCheck = false;
+    CLI::App* targets = app.add_subcommand(
+        "target-times", "Time levels with the autopilot and the player model and print their silver and gold times");
+    targets->add_flag("--check", targetsCheck, "Compare with the shipped table instead; list the levels that differ");
+    targets->add_option("FIRST", targetsFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
+    targets->add_option("LAST", targetsLast, "Last level (default 100, or FIRST when only FIRST is given)")
+        ->check(CLI::Range(1, kLastLevel));
 
     try {
         app.parse(argc, argv);
@@ -262,6 +271,11 @@ int main(int argc, char** argv) {
         if (report->count("FIRST") && !report->count("LAST")) reportLast = reportFirst;
         if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
         return printCourseReport(std::cout, reportFirst, reportLast);
+    }
+    if (targets->parsed()) {
+        if (targets->count("FIRST") && !targets->count("LAST")) targetsLast = targetsFirst;
+        if (targetsFirst > targetsLast) return fail("target-times: the first level comes after the last");
+        return printTargetTimes(std::cout, targetsFirst, targetsLast, targetsCheck);
     }
     // The sounds, the menu's pictures and the trucks' models are made on workers while the window
     // opens; the sounds must be done before the program's static data goes at exit.

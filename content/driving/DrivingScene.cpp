@@ -10,10 +10,13 @@
 #include "audio/Clips.h"
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
+#include "courses/StarTargetTable.h"
 #include "driving/CourseTemplates.h"
 #include "effects/GameEffects.h"
 #include "driving/DrivingUi.h"
 #include "driving/GameManager.h"
+#include "driving/GhostCar.h"
+#include "driving/GhostLook.h"
 #include "driving/InputManager.h"
 #include "assembly/LevelGenerator.h"
 #include "assembly/TrackPieces.h"
@@ -149,6 +152,8 @@ void buildDrivingScene(engine::World& world) {
     for (GameObject* course : buildCourseTemplates(world, manager.run(), truckSpawnPosition(), kTruckSpawnHeading))
         manager.levels.emplace_back(course);
     manager.generator = &generator;
+    manager.targets = shippedStarTargets(run.levelNo());
+    if (const auto ghost = GhostCar::saved(run.levelNo())) buildGhost(world, *ghost);
 
     auto& flow = world.createObject("UIController").addComponent<UIController>();
     buildDrivingUi(world, flow);

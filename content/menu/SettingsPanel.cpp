@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
+#include "flow/PanelMotion.h"
+#include "profile/GhostSetting.h"
 #include "services/ConsentScript.h"
 #include "services/IconAdView.h"
 
@@ -41,8 +43,8 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
 }
 
 void buildSounds(GameObject& card, MainMenuController& menu) {
-    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-225, -286}, {180, 52}), true);
-    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({-25, -286}, {180, 52}), true);
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-260, -286}, {150, 52}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({-93, -286}, {172, 52}), true);
     menu.bfxToggle = &music;
     engine::Ref<MainMenuController> target(menu);
     music.onValueChanged().addListener([target](bool) {
@@ -54,10 +56,20 @@ void buildSounds(GameObject& card, MainMenuController& menu) {
     });
 }
 
+// The ghost of a level's best run, shown while driving it again, or not.
+void buildGhostSwitch(GameObject& card) {
+    ui::Toggle& ghost = ui::createToggle(card, "ghostToggle", "Ghost", Place::top({74, -286}, {150, 52}), GhostSetting::shown());
+    engine::World& world = card.world();
+    ghost.onValueChanged().addListener([&world](bool on) {
+        flow::playClick(world);
+        GhostSetting::setShown(on);
+    });
+}
+
 // The world's drawing detail, beside the sounds: a slower phone keeps its frame rate at a lower one.
 void buildDetail(GameObject& card, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
-    ui::Button& b = actionButton(card, "detailButton", "DETAIL AUTO", Place::top({195, -282}, {210, 58}), menu,
+    ui::Button& b = actionButton(card, "detailButton", "DETAIL AUTO", Place::top({245, -282}, {176, 58}), menu,
                                  &MainMenuController::stepDetail, s.secondary, s.secondaryLip);
     ui::Text& label = *b.gameObject().findChild("Label")->getComponent<ui::Text>();
     label.setFontSize(24);
@@ -121,6 +133,7 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
     ui::createText(body, "Title", "SETTINGS", Place::top({0, -16}, {600, 64}), 50);
     buildSchemes(body, menu);
     buildSounds(body, menu);
+    buildGhostSwitch(body);
     buildDetail(body, menu);
     buildPromotions(body, menu);
     secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-220, 24}, {200, 66}), menu,

@@ -1,7 +1,8 @@
 #pragma once
 // What the driver sees while driving: the level's number, the coins, how far along the course the truck
-// is, a short notice at each checkpoint; and on the complete card the level, the time of the run and
-// the best time for the level, which a completed run records (a crossed finish is the player's).
+// is, the run's clock and the time within which it still wins the most stars, a short notice at each
+// checkpoint; and on the complete card the stars won, the level, the run's time and the best. It only
+// shows: what a completed run saves was saved at the finish (LevelResults).
 
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 
 class GameManager;
+class StarRow;
 namespace engine::ui {
 class Text;
 class UiImage;
@@ -23,7 +25,10 @@ public:
     engine::Ref<engine::ui::Text> coinsLabel;
     engine::Ref<engine::ui::UiImage> progressBar;  // filled horizontally, 0 to 1
     engine::Ref<engine::GameObject> checkpointNotice;
-    engine::Ref<engine::ui::Text> resultLine;  // on the complete card
+    engine::Ref<engine::ui::Text> clockLabel;   // the run's clock, "0:12.3"
+    engine::Ref<engine::ui::Text> targetLabel;  // "GOLD 0:32.0" while gold is in reach, then silver
+    engine::Ref<engine::ui::Text> resultLine;   // on the complete card
+    engine::Ref<StarRow> resultStars;           // on the complete card
 
     void start() override;
     void update() override;
@@ -32,6 +37,7 @@ public:
 
 private:
     void followTruck();
+    void showClock();
     void showResult();
 
     engine::Ref<GameManager> manager_;

@@ -1,5 +1,7 @@
 #include "driving/GameManager.h"
 
+#include <cmath>
+
 #include "flow/SceneLoading.h"
 #include "AnalyticsService.h"
 #include "VehicleController.h"
@@ -41,6 +43,8 @@ void GameManager::awake() {
     const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
     if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);
     activeCar = selected;
+    const bool known = selected >= 0 && static_cast<size_t>(selected) < playerCars.size();
+    recording_ = GhostTrack(levelNo, known ? selected : 0);
     buildCourse();
     loadTheBed();
     presetRevive();
@@ -130,8 +134,30 @@ void GameManager::start() {
                         AnalyticsEvents::levelValue(levelNo));
 }
 
+void GameManager::update() {
+    startClockOnMovingInput();
+    if (truck_ && run_.clockRunning()) {
+        const engine::Transform& pose = truck_->transform();
+        recording_.recordUpTo(run_.clockSeconds(engine::Time::time()), {pose.position(), pose.rotation()});
+    }
+}
+
+void GameManager::startClockOnMovingInput() {
+    if (run_.clockRunning() || run_.decided() || !truck_) return;
+    const auto* controller = truck_->getComponent<vehicle::VehicleController>();
+    if (!controller) return;
+    // Gas, or the brake that reverses from rest; a steer counts once the truck rolls with it.
+    constexpr float kRolling = 0.3f;
+    const vehicle::DriverInput& input = controller->appliedInput();
+    const bool steersAway = input.steer != 0.0f && std::abs(controller->forwardSpeed()) > kRolling;
+    if (input.throttle > 0.0f || input.brake > 0.0f || steersAway) run_.truckMoved(engine::Time::time());
+}
+
 void GameManager::LevelComplete() {
     if (!run_.decide(Outcome::Completed, engine::Time::time())) return;
+    // The finish is the player's from this moment: its results are saved now, whatever comes next.
+    if (truck_) recording_.recordUpTo(run_.runSeconds(), {truck_->transform().position(), truck_->transform().rotation()});
+    result_ = LevelResults::settle(run_, targets, &recording_);
     if (UC) UC->startRoutine("LevelComplete");
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Finish);
     analytics::logEvent(AnalyticsEvents::LevelCompleted, AnalyticsEvents::Completed,

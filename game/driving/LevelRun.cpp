@@ -1,5 +1,7 @@
 #include "driving/LevelRun.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "profile/PrefKeys.h"
 
@@ -14,7 +16,17 @@ bool LevelRun::decide(Outcome outcome, double gameTime) {
     if (decided() || outcome == Outcome::None || courseKind_ == CourseKind::None) return false;
     outcome_ = outcome;
     decidedAt_ = gameTime;
+    banked_ = clockSeconds(gameTime);
+    clockFrom_ = -1.0;
     return true;
+}
+
+void LevelRun::truckMoved(double gameTime) {
+    if (!clockRunning() && !decided() && courseKind_ != CourseKind::None) clockFrom_ = gameTime;
+}
+
+double LevelRun::clockSeconds(double gameTime) const {
+    return banked_ + (clockRunning() ? std::max(0.0, gameTime - clockFrom_) : 0.0);
 }
 
 void LevelRun::revive() {

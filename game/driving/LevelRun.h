@@ -35,6 +35,15 @@ public:
     double startedAt() const { return startedAt_; }
     void start(double gameTime) { startedAt_ = gameTime; }
 
+    // The run's clock, the time a player is judged by: it runs from the first input that moves the
+    // truck, in game time (so not while paused or under an advert), stops when an attempt is decided
+    // and runs on from the first moving input after a revive (the crash panel does not count).
+    void truckMoved(double gameTime);
+    bool clockRunning() const { return clockFrom_ >= 0.0; }
+    double clockSeconds(double gameTime) const;
+    // The clock's reading at the decision: the time of a completed run.
+    double runSeconds() const { return banked_; }
+
     // A hazard has reported the crash of this attempt; no hazard reacts again until a revive.
     bool crashReported() const { return crashReported_; }
     void reportCrash() { crashReported_ = true; }
@@ -59,6 +68,8 @@ private:
     Outcome outcome_ = Outcome::None;
     double decidedAt_ = 0.0;
     double startedAt_ = 0.0;
+    double clockFrom_ = -1.0;  // game time the clock last started at; < 0 while it stands
+    double banked_ = 0.0;      // seconds counted before that
     bool crashReported_ = false;
     bool resultShown_ = false;
     bool rewarded_ = false;

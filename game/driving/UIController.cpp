@@ -85,7 +85,7 @@ engine::Routine UIController::LevelComplete() {
     show(levelComplete, true);
     show(controlsPanel, false);
     playTweens(levelcompletebtns, true);
-    settleCompletion();
+    // The level's progress and coins were saved when the finish was crossed; the panel counts them in.
     startRoutine(coinTicks());
     adBlock(AdPlacement::OnSuccess);
     if (LevelRun* level = run()) level->showResult();
@@ -98,26 +98,6 @@ engine::Routine UIController::coinTicks() {
         co_await engine::WaitRealtime{kCoinTickSeconds};
     }
 }
-
-void UIController::settleCompletion() {
-    LevelRun* level = run();
-    if (!level || !level->takeCompletionReward()) return;
-    // The progress and its coins are one change: a kill keeps both or neither.
-    engine::Prefs::Transaction change;
-    if (getInt(PrefKeys::UnlockLevels) < kLastLevel) {
-        // Replaying an earlier level never locks later ones again. The level is the run's own: the
-        // saved one may have moved on (Next) by the time a left scene settles.
-        const int32_t played = level->levelNo();
-        const int32_t unlocked = getInt(PrefKeys::UnlockLevels);
-        setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, kLastLevel));
-    }
-    AddCoinsOnLevelComplete();
-}
-
-void UIController::onDestroy() { settleCompletion(); }
-void UIController::onApplicationQuit() { settleCompletion(); }
-
-void UIController::AddCoinsOnLevelComplete() { Coins::add(kLevelCoins); }
 
 engine::Routine UIController::LevelFail() {
     co_await engine::WaitSeconds{2.0};
