@@ -43,6 +43,7 @@
 #include "engine/ui/UiSystem.h"
 #include "profile/GraphicsSettings.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaveNotice.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ int runGame(const Options& options) {
     if (!windowed) native::setAddressOpener([](std::string_view) { return true; });
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
+    SaveNotice::install(engine.world());
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
     if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <vector>
 #include <system_error>
 
 namespace engine::preference_file {
@@ -159,11 +161,20 @@ Rows salvage(const std::filesystem::path& file) {
         sqlite3_close(db);
         return rows;
     }
+    // The table itself, row by row up to the damage: a key met twice (a unique index that lost an
+    // entry) is doubtful, and left out.
+    std::set<std::string, std::less<>> doubtful;
     sqlite3_stmt* from = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs NOT INDEXED", -1, &from, nullptr) == SQLITE_OK)
+        while (sqlite3_step(from) == SQLITE_ROW)
+            if (const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(from, 0)))
+                if (!rows.emplace(key, columnValue(from, 1)).second) doubtful.insert(key);
+    sqlite3_finalize(from);
+    from = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key", -1, &from, nullptr) ==
         SQLITE_OK) {
-        // Starting points: nothing, every printable character, and every pair of the characters keys
-        // are made of. Each reads on until the damage (or a row already read) stops it.
+        // Then in key order from many starting points (nothing, every printable character, every pair
+        // of the characters keys are made of), each reading on until the damage or a row already read.
         std::vector<std::string> starts{""};
         for (char c = ' '; c <= '~'; ++c) starts.emplace_back(1, c);
         const std::string_view letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
@@ -178,6 +189,7 @@ Rows salvage(const std::filesystem::path& file) {
             }
         }
     }
+    for (const std::string& key : doubtful) rows.erase(key);
     sqlite3_finalize(from);
     sqlite3_close(db);
     return rows;

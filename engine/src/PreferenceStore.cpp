@@ -295,11 +295,14 @@ void PreferenceStore::write(std::string_view key, Value value) {
 
 void PreferenceStore::enqueue(Change change) {
     if (inMemoryByDesign_) return;
+    std::string keys;
+    for (const auto& write : change) keys += " " + write.first;
     pending_.push_back({std::move(change), 0});
     flush();
     if (pending_.empty()) return;
     ++waited_;
     keepWaitingChanges();
+    Log::info("preference store: a change waits:" + keys);
 }
 
 void PreferenceStore::flush() {
