@@ -171,23 +171,45 @@ Rows salvage(const std::filesystem::path& file) {
                 if (!rows.emplace(key, columnValue(from, 1)).second) doubtful.insert(key);
     sqlite3_finalize(from);
     from = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key", -1, &from, nullptr) ==
-        SQLITE_OK) {
-        // Then in key order from many starting points (nothing, every printable character, every pair
-        // of the characters keys are made of), each reading on until the damage or a row already read.
-        std::vector<std::string> starts{""};
-        for (char c = ' '; c <= '~'; ++c) starts.emplace_back(1, c);
-        const std::string_view letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
-        for (char a : letters)
-            for (char b : letters) starts.push_back(std::string{a, b});
-        for (const std::string& start : starts) {
+    // Then in key order, upwards from the first key and downwards from the last: each read goes on
+    // until the damage stops it, then starts again a little past it, further each time it lands on the
+    // damage again. One damaged leaf page costs only the rows on it.
+    for (const bool upwards : {true, false}) {
+        const char* sql = upwards ? "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key"
+                                  : "SELECT key, value FROM prefs WHERE key <= ?1 ORDER BY key DESC";
+        if (sqlite3_prepare_v2(db, sql, -1, &from, nullptr) != SQLITE_OK) continue;
+        std::string last;
+        std::vector<std::string> starts{upwards ? std::string() : std::string(8, '\xff')};
+        while (!starts.empty()) {
+            const std::string start = starts.front();
+            starts.erase(starts.begin());
             sqlite3_reset(from);
             sqlite3_bind_text(from, 1, start.data(), static_cast<int>(start.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(from) == SQLITE_ROW) {
+            int rc;
+            bool moved = false;
+            while ((rc = sqlite3_step(from)) == SQLITE_ROW) {
                 const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(from, 0));
-                if (!key || !rows.emplace(key, columnValue(from, 1)).second) break;
+                if (!key) continue;
+                rows.emplace(key, columnValue(from, 1));
+                last = key;
+                moved = true;
+            }
+            if (rc == SQLITE_DONE) break;
+            // Past the damage: the last key read, its last character stepped on, then its one before
+            // that, and so on (pad123: pad124, pad13, pad2, pae, pb, q).
+            if (moved) {
+                starts.clear();
+                for (size_t length = last.size(); length > 0; --length) {
+                    std::string next = last.substr(0, length);
+                    const char c = next.back();
+                    if (upwards ? c == '\x7f' : c <= ' ') continue;
+                    next.back() = static_cast<char>(upwards ? c + 1 : c - 1);
+                    starts.push_back(next);
+                }
             }
         }
+        sqlite3_finalize(from);
+        from = nullptr;
     }
     for (const std::string& key : doubtful) rows.erase(key);
     sqlite3_finalize(from);
