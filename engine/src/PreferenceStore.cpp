@@ -444,11 +444,12 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) { 
 
 bool PreferenceStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
-bool PreferenceStore::ownsFile(const std::filesystem::path& storeFile, const std::filesystem::path& candidate) {
+bool PreferenceStore::ownsFile(const std::filesystem::path& candidate) const {
+    if (file_.empty()) return false;
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(storeFile, ec).parent_path(), ec);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(file_, ec).parent_path(), ec);
     const std::filesystem::path target = std::filesystem::weakly_canonical(std::filesystem::absolute(candidate, ec), ec);
-    return target.parent_path() == folder && target.filename().string().starts_with(storeFile.filename().string());
+    return target.parent_path() == folder && target.filename().string().starts_with(file_.filename().string());
 }
 
 std::optional<std::vector<std::pair<std::string, PreferenceStore::StoredValue>>> PreferenceStore::readAll(

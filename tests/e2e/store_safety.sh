@@ -111,4 +111,24 @@ mkdir -p "$WORK/new"
 run_game prefs "$WORK/new"
 expect_status 0
 [[ -z $OUT ]] || fail "a store never finished lists: $OUT"
+# A script's screenshot or scene dump aimed at the store's own files is refused (the line fails, the
+# store is untouched), and `--data-dir ""` is refused rather than taken as the player's own folder.
+printf "$PROGRESS" >"$WORK/progress.script"
+run_game --headless --data-dir "$WORK/aimed" --script "$WORK/progress.script"
+run_game --headless --data-dir "$WORK/aimed" --script "$WORK/kept.script"
+ln -s "$WORK/aimed" "$WORK/link"
+for target in aimed/prefs.sqlite aimed/prefs.sqlite-wal aimed/prefs.sqlite-good aimed/prefs.sqlite-pending link/prefs.sqlite \
+              aimed/../aimed/prefs.sqlite; do
+  for command in screenshot dump-scene; do
+    printf 'frames 2\n%s %s\n' "$command" "$WORK/$target" >"$WORK/aimed.script"
+    run_game --headless --data-dir "$WORK/aimed" --script "$WORK/aimed.script"
+    expect_status 1
+    [[ $ERR == *"is the saved game's own file"* ]] || fail "$command $target: $ERR"
+  done
+done
+run_game --headless --data-dir "$WORK/aimed" --script "$WORK/kept.script"
+expect_status 0
+run_game --headless --data-dir "" --scene 0
+expect_status 1
+[[ $ERR == *"--data-dir"*"empty folder name"* ]] || fail "--data-dir \"\": $ERR"
 echo ok

@@ -100,8 +100,8 @@ public:
     bool persistent() const { return db_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
     // True for the store's own files (the store, its journals, the pending changes, the last good copy,
-    // what was moved aside), which nothing else may write.
-    static bool ownsFile(const std::filesystem::path& storeFile, const std::filesystem::path& candidate);
+    // what was moved aside), which nothing else may write; an in-memory store owns none.
+    bool ownsFile(const std::filesystem::path& candidate) const;
 
 private:
     struct Pending {
