@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "PreferenceFile.h"
+
 namespace engine {
 
 namespace {
@@ -97,12 +99,7 @@ int64_t PendingChanges::keep(const PreferenceStore::Change& change, int64_t abov
         sqlite3_bind_int64(insert, 1, number);
         sqlite3_bind_int64(insert, 2, static_cast<sqlite3_int64>(i));
         sqlite3_bind_text(insert, 3, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const auto* whole = std::get_if<int32_t>(&value))
-            sqlite3_bind_int64(insert, 4, *whole);
-        else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(insert, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
+        preference_file::bindValue(insert, 4, value);
         ok = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_reset(insert);
     }

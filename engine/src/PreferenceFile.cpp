@@ -130,6 +130,15 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
     return target;
 }
 
+void bindValue(sqlite3_stmt* statement, int parameter, const PreferenceStore::Value& value) {
+    if (const auto* whole = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int64(statement, parameter, *whole);
+        return;
+    }
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 std::optional<Rows> readRows(sqlite3* db, std::string& error) {
     std::optional<Rows> rows;
     int rc = SQLITE_OK;

@@ -32,6 +32,9 @@ bool isUnreadable(int sqliteCode);
 // code of the failure, SQLITE_CORRUPT for damaged content, or SQLITE_OK.
 int checkContent(sqlite3* db, std::string& error);
 
+// Binds a value to a statement's parameter, a whole number as an integer, a text as a text.
+void bindValue(sqlite3_stmt* statement, int parameter, const PreferenceStore::Value& value);
+
 // Every row of the prefs table (none when there is no table yet); empty when it cannot be read.
 std::optional<Rows> readRows(sqlite3* db, std::string& error);
 

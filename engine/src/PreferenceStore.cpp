@@ -335,12 +335,7 @@ bool PreferenceStore::commit(const Pending& pending) {
         for (const auto& [key, value] : pending.change) {
             sqlite3_reset(upsert_);
             sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (const auto* number = std::get_if<int32_t>(&value))
-                sqlite3_bind_int64(upsert_, 2, *number);
-            else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            }
+            preference_file::bindValue(upsert_, 2, value);
             if (sqlite3_step(upsert_) != SQLITE_DONE) {
                 error = sqlite3_errmsg(db_);
                 rc = sqlite3_extended_errcode(db_);

@@ -211,18 +211,27 @@ TEST(PreferenceStoreTest, TheHookRunsBeforeEveryCommitOnceATransaction) {
     EXPECT_EQ(store.getInt("a"), 3);
 }
 
-TEST(PreferenceStoreTest, NumbersOutsideThirtyTwoBitsReadAsTheDefault) {
+// What another build or a hand-edited store left under a number's key: a whole number in any stored
+// form reads as that number, anything else (or a number outside 32 bits) as the default.
+TEST(PreferenceStoreTest, StoredValuesReadAsWhatTheyMean) {
     TempDir dir;
     const auto file = dir.path() / "prefs.sqlite";
     PreferenceStore(file).setInt("Coins", 1);
-    const char* cases[] = {"2147483648", "-2147483649", "4611686018427387904", "-9223372036854775808"};
-    for (const char* stored : cases) {
-        SCOPED_TRACE(stored);
-        rawSql(file, std::string("UPDATE prefs SET value = ") + stored + " WHERE key = 'Coins'");
+    struct Case {
+        const char* stored;
+        std::optional<int32_t> reads;
+    };
+    const Case cases[] = {
+        {"'6450'", 6450}, {"'-12'", -12}, {"'+7'", 7}, {"6450.0", 6450}, {"'6450.00'", 6450}, {"-2147483648.0", INT32_MIN},
+        {"'12abc'", {}}, {"''", {}}, {"' 5'", {}}, {"'5 '", {}}, {"6450.5", {}}, {"'1e3'", {}}, {"'.'", {}},
+        {"'++1'", {}}, {"2147483648", {}}, {"-2147483649", {}}, {"'2147483648'", {}}, {"4611686018427387904", {}},
+        {"-9223372036854775808", {}}, {"1e300", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rawSql(file, std::string("UPDATE prefs SET value = ") + c.stored + " WHERE key = 'Coins'");
         PreferenceStore store(file);
-        EXPECT_EQ(store.getInt("Coins"), 0);
-        EXPECT_EQ(store.getInt("Coins", 9), 9);
-        EXPECT_EQ(store.getString("Coins", "none"), "none");
+        EXPECT_EQ(store.getInt("Coins", 9), c.reads.value_or(9));
         EXPECT_TRUE(store.hasKey("Coins"));
     }
 }
