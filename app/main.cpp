@@ -45,6 +45,7 @@
 #include "engine/ui/UiSystem.h"
 #include "profile/GraphicsSettings.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaveNotice.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ int runGame(const Options& options) {
     if (!windowed) native::setAddressOpener([](std::string_view) { return true; });
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
+    SaveNotice::install(engine.world());
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
     if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));
@@ -188,7 +190,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Stunt Haul, a truck stunt-driving game", "stunthaul"};
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window or audio, at a fixed step");
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved state and logs (default: per-user folder)");
+    // An empty name would quietly mean the player's own folder, as if the option were left out.
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved state and logs (default: per-user folder)")
+        ->check([](const std::string& folder) { return folder.empty() ? std::string("an empty folder name") : std::string(); });
     app.add_option("--scene", options.scene, "Scene to start in, by name or build index");
     app.add_option("--script", options.script, "Automation script to run")->check(CLI::ExistingFile);
     // Checked as a number first: NaN passes every range check and would stop the clock for ever.

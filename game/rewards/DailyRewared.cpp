@@ -91,8 +91,15 @@ std::optional<engine::LocalTime> DailyRewared::storedOfferTime() const {
 
 void DailyRewared::measureTravelTime() {
     const engine::LocalTime now = engine::WallTime::now();
-    const engine::LocalTime offered =
-        storedOfferTime().value_or(*engine::parseLocalTime(PrefKeys::RewardOfferTimeDefault));
+    engine::LocalTime offered = storedOfferTime().value_or(*engine::parseLocalTime(PrefKeys::RewardOfferTimeDefault));
+    // An offer more than a day ahead of the clock (a clock once set far forward, a damaged value)
+    // would hold the gift back until then: it counts as made now, and is stored so.
+    if (offered - now > std::chrono::seconds{_iDayDurationInSeconds}) {
+        engine::Log::info("daily reward: the last offer time " + engine::formatLocalTime(offered) +
+                          " is more than a day ahead of the clock; it counts as now");
+        offered = now;
+        engine::Prefs::setString(_str_PreviousAvailedTime, engine::formatLocalTime(now));
+    }
     travelTime = now - offered;
 }
 
