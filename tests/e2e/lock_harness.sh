@@ -6,7 +6,8 @@
 # for, or neither), and once the lock has gone and the game has started again, the store holds exactly
 # what the same round played without a lock holds: nothing the game showed is lost, nothing is paid
 # twice. Each change the game could not commit at once says so in its log; they are counted.
-# LOCK_LANES and LOCK_ROUNDS make it longer (scripts/kill-harness.sh runs it at length).
+# LOCK_LANES and LOCK_ROUNDS make it longer (scripts/kill-harness.sh runs it at length); LOCK_SPANS
+# ("3000 7000 60000", milliseconds) gives round k the kth span, held from before the run starts.
 source "$(dirname "$0")/lib.sh"
 LANES=${LOCK_LANES:-12}
 ROUNDS=${LOCK_ROUNDS:-18}
@@ -77,6 +78,10 @@ lane() {
     if (( RANDOM % 4 == 0 )); then
       delay=0
       (( RANDOM % 2 )) && mode="PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+    fi
+    if [[ -n ${LOCK_SPANS:-} ]]; then
+      local spans=($LOCK_SPANS)
+      span=${spans[(round - 1) % ${#spans[@]}]} delay=0
     fi
     rm -f "$dir/held"
     (
