@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "AdsMode.h"
+#include "ads/AdsMode.h"
 #include "LevelDrive.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
 #include "driving/obstacles.h"

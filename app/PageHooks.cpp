@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "AdsMode.h"
+#include "ads/AdsMode.h"
 #include "LevelDrive.h"
 #include "assembly/LevelRecipes.h"
 #include "courses/StarTargetTable.h"

@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "AdsMode.h"
+#include "ads/AdsMode.h"
 #include "AutoDetail.h"
-#include "InterstitialPacing.h"
-#include "PlacementRules.h"
+#include "ads/InterstitialPacing.h"
+#include "ads/PlacementRules.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
 #include "CourseReport.h"
 #include "TargetTimes.h"
 #include "Demo.h"
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/CameraScriptCommands.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "AdsOverlay.h"
+#include "ads/AdsOverlay.h"
 #include "BackLayers.h"
-#include "MobileControls.h"
+#include "vehicle/MobileControls.h"
 #include "OutsideLinks.h"
-#include "TouchControl.h"
+#include "vehicle/TouchControl.h"
 #include "UiKit.h"
 #include "driving/DrivingHud.h"
 #include "flow/StarRow.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Autopilot.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
 #include "driving/HazardTiming.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "ButtonPlayer.h"
+#include "vehicle/ButtonPlayer.h"
 #include "engine/core/ScriptRunner.h"
 
 namespace engine {

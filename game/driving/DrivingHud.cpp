@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"

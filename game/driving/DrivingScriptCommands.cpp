@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/BedLoad.h"
 #include "driving/CourseGuidePath.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flow/SceneLoading.h"
-#include "AnalyticsService.h"
-#include "VehicleController.h"
+#include "analytics/AnalyticsService.h"
+#include "vehicle/VehicleController.h"
 #include "driving/BedLoad.h"
 #include "assembly/CrossingClearance.h"
 #include "assembly/LevelGenerator.h"

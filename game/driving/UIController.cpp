@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "AnalyticsService.h"
-#include "MobileControls.h"
-#include "NativeLayer.h"
+#include "analytics/AnalyticsService.h"
+#include "vehicle/MobileControls.h"
+#include "native/NativeLayer.h"
 #include "driving/LevelRunOwner.h"
 #include "flow/SceneLoading.h"
 #include "engine/core/Engine.h"

@@ -1,6 +1,6 @@
 #include "driving/obstacles.h"
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CrashSparks.h"
 #include "driving/GameManager.h"
 #include "driving/WaterSplash.h"

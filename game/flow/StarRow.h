@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine::ui {
 class UiImage;

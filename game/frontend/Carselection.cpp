@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "AnalyticsService.h"
+#include "analytics/AnalyticsService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

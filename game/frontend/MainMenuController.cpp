@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "flow/SceneLoading.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Analytics.h"

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "Autopilot.h"
-#include "NativeLayer.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "native/NativeLayer.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/GameManager.h"
 #include "driving/UIController.h"

@@ -23,7 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WallClock.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "rewards/DailyRewaredPattern.h"
 
 namespace engine::ui {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "AdsService.h"
-#include "AnalyticsService.h"
-#include "DependencyCheck.h"
-#include "Toast.h"
+#include "ads/AdsService.h"
+#include "analytics/AnalyticsService.h"
+#include "analytics/DependencyCheck.h"
+#include "native/Toast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "profile/PrefKeys.h"

@@ -1,6 +1,6 @@
 #include "services/ConsentScript.h"
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "profile/PrefKeys.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ScriptRunner.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "AdsService.h"
-#include "PlacementRules.h"
+#include "ads/AdsService.h"
+#include "ads/PlacementRules.h"
 #include "UncappedInterstitials.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
