@@ -44,7 +44,7 @@
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
 #include "profile/GraphicsSettings.h"
-#include "profile/PrefKeys.h"
+#include "profile/Progress.h"
 #include "profile/SaveNotice.h"
 
 namespace {
@@ -154,7 +154,7 @@ int runGame(const Options& options) {
     if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));
     if (!options.adRules.empty()) ads::setPlacementRules(*ads::parsePlacementRules(options.adRules));
 
-    if (options.level) engine.prefs().setInt(PrefKeys::LevelNo, *options.level);
+    if (options.level) Progress::setLevel(*options.level);
     const bool driving = demo || options.level;
     const auto start = driving ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");

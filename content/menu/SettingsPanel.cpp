@@ -5,6 +5,7 @@
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
 #include "flow/PanelMotion.h"
+#include "profile/ControlScheme.h"
 #include "profile/GhostSetting.h"
 #include "services/ConsentScript.h"
 #include "services/IconAdView.h"
@@ -13,11 +14,8 @@ namespace content::menu {
 
 namespace {
 
-// The four driving control schemes, in scheme order (0 touch buttons, 1 tilt, 2 wheel, 3 joystick).
-constexpr const char* kSchemes[4] = {"BUTTONS", "TILT", "WHEEL", "JOYSTICK"};
-constexpr const char* kSchemeHints[4] = {"< >", "TILT", "( O )", "+"};
-
-// A white card button: the controller fades the schemes not chosen to half opacity.
+// The four driving control schemes, in scheme order, each a white card button: the controller fades
+// the schemes not chosen to half opacity.
 void buildSchemes(GameObject& card, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
     ui::createText(card, "Controls title", "DRIVING CONTROLS", Place::top({0, -84}, {560, 44}), 32);
@@ -25,7 +23,8 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
     ui::UiImage& strip = ui::createImage(card, "Controls strip", Place::top({0, -134}, {620, 136}), s.secondary, 22);
     strip.setRaycastTarget(false);
     engine::Ref<MainMenuController> target(menu);
-    for (int i = 0; i < 4; ++i) {
+    for (const ControlSchemeInfo& info : ControlSchemes::all()) {
+        const int i = static_cast<int>(info.scheme);
         const Place place = Place::top({(i - 1.5f) * 150.0f, -146}, {136, 112});
         ui::Button& b = button(
             card, "Controls " + std::to_string(i), "", place,
@@ -35,9 +34,10 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
             Vec4(1.0f), {0.6f, 0.65f, 0.78f, 1.0f});
         auto& face = *b.getComponent<ui::UiImage>();
         face.setBorder(4.0f, s.secondary);
-        ui::Text& icon = ui::createText(b.gameObject(), "Icon", kSchemeHints[i], Place::top({0, -10}, {126, 60}), 32, s.secondary);
+        ui::Text& icon =
+            ui::createText(b.gameObject(), "Icon", std::string(info.icon), Place::top({0, -10}, {126, 60}), 32, s.secondary);
         icon.setWrap(false);
-        ui::createText(b.gameObject(), "Label", kSchemes[i], Place::bottom({0, 10}, {130, 40}), 24, s.ink);
+        ui::createText(b.gameObject(), "Label", std::string(info.name), Place::bottom({0, 10}, {130, 40}), 24, s.ink);
         menu.carControlsButton.emplace_back(&b);
     }
 }

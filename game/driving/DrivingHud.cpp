@@ -17,7 +17,7 @@
 #include "flow/StarRow.h"
 #include "profile/BestTimes.h"
 #include "profile/LevelStars.h"
-#include "profile/PrefKeys.h"
+#include "profile/Coins.h"
 
 namespace {
 constexpr double kNoticeSeconds = 1.6;
@@ -66,7 +66,7 @@ void DrivingHud::update() {
     const double now = engine::Time::realtimeSinceStartup();
     if (coinsLabel && now - coinsCheckedAt_ >= kCoinsRefresh) {
         coinsCheckedAt_ = now;
-        coinsLabel->setText(std::to_string(engine::Prefs::getInt(PrefKeys::Coins)));
+        coinsLabel->setText(std::to_string(Coins::balance()));
     }
     followTruck();
     // A checkpoint newly reached (not the course's start) says so for a moment.

@@ -18,7 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "profile/PrefKeys.h"
+#include "profile/Garage.h"
 #include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
@@ -40,7 +40,7 @@ void GameManager::awake() {
         beginRun(LevelRun::fromSavedState());
     levelNo = run_.levelNo();
     engine::World& world = gameObject().world();
-    const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
+    const int32_t selected = Garage::selected();
     if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);
     activeCar = selected;
     const bool known = selected >= 0 && static_cast<size_t>(selected) < playerCars.size();

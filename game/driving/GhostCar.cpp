@@ -8,16 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "profile/GhostSetting.h"
-#include "profile/PrefKeys.h"
+#include "profile/BestTimes.h"
 
 std::optional<GhostTrack> GhostCar::saved(int level) {
-    if (!GhostSetting::shown() || level < 1 || level > PrefKeys::kLevelCount) return std::nullopt;
-    const std::string key = PrefKeys::ghost(level);
-    const std::string text = engine::Prefs::getString(key);
+    if (!GhostSetting::shown()) return std::nullopt;
+    const std::string text = BestTimes::ghostOf(level);
     if (text.empty()) return std::nullopt;
     std::string why;
     std::optional<GhostTrack> track = GhostTrack::decode(text, level, why);
-    if (!track) engine::Log::info("no ghost for level " + std::to_string(level) + ": " + key + " holds " + why);
+    if (!track) engine::Log::info("no ghost for level " + std::to_string(level) + ": its saved record is " + why);
     return track;
 }
 

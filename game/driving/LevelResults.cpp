@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "profile/BestTimes.h"
 #include "profile/Coins.h"
-#include "profile/PrefKeys.h"
+#include "profile/Progress.h"
 
 namespace LevelResults {
 
@@ -19,20 +19,12 @@ std::optional<RunResult> settle(LevelRun& run, const std::optional<StarTargets>&
     result.stars = LevelStars::earned(result.seconds, targets);
     result.previousBest = BestTimes::secondsOf(run.levelNo());
     engine::Prefs::Transaction change;
-    if (engine::Prefs::getInt(PrefKeys::UnlockLevels) < kLastLevel) {
-        // Replaying an earlier level never locks later ones again.
-        const int32_t unlocked = engine::Prefs::getInt(PrefKeys::UnlockLevels);
-        engine::Prefs::setInt(PrefKeys::UnlockLevels, std::clamp(std::max(run.levelNo(), unlocked), 0, kLastLevel));
-    }
+    Progress::unlockThrough(run.levelNo());
     Coins::add(kLevelCoins);
     result.newBest = BestTimes::record(run.levelNo(), result.seconds);
     LevelStars::raise(run.levelNo(), result.stars);
-    if (result.newBest) {
-        if (ghost && !ghost->empty())
-            engine::Prefs::setString(PrefKeys::ghost(run.levelNo()), ghost->encode());
-        else if (engine::Prefs::hasKey(PrefKeys::ghost(run.levelNo())))
-            engine::Prefs::setString(PrefKeys::ghost(run.levelNo()), "");
-    }
+    // A best run without a recording (none was made) drops the old best's ghost: never a mix.
+    if (result.newBest) BestTimes::recordGhost(run.levelNo(), ghost && !ghost->empty() ? ghost->encode() : "");
     return result;
 }
 

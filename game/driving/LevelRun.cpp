@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "profile/PrefKeys.h"
+#include "profile/Progress.h"
 
 LevelRun::LevelRun(int32_t levelNo) : levelNo_(levelNo), courseKind_(::courseKind(levelNo)) {}
 
-LevelRun LevelRun::fromSavedState() { return LevelRun(engine::Prefs::getInt(PrefKeys::LevelNo)); }
+LevelRun LevelRun::fromSavedState() { return LevelRun(Progress::level()); }
 
 int32_t LevelRun::handBuiltCourse() const { return courseKind_ == CourseKind::HandBuilt ? courseLevel(levelNo_) : 0; }
 

@@ -18,7 +18,8 @@
 #include "flow/MenuEntry.h"
 #include "flow/PanelMotion.h"
 #include "profile/Coins.h"
-#include "profile/PrefKeys.h"
+#include "profile/ControlScheme.h"
+#include "profile/Progress.h"
 #include "profile/SoundManager.h"
 #include "services/AdPlacements.h"
 #include "services/AdsManager.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-using engine::Prefs::getInt;
-using engine::Prefs::setInt;
 
 
 using flow::show;
@@ -166,11 +165,11 @@ void UIController::start() {
         facade->HIDE_BANNER();
         facade->LevelStarted();
     }
-    if (getInt(PrefKeys::Tutorial) != 1) {
+    if (!Progress::tutorialSeen()) {
         startRoutine("waitForTutorial");
-        setInt(PrefKeys::Tutorial, 1);
+        Progress::markTutorialSeen();
     }
-    SelectCarControls(getInt(PrefKeys::CarControls));
+    SelectCarControls(ControlSchemes::saved());
     if (levelNo() > kLastLevel) {
         show(controlsPanel, false);
         show(allLevelsDone, true);
@@ -245,8 +244,7 @@ void UIController::MainMenu() {
 void UIController::Next() {
     flow::MenuEntry::anim = false;
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    const int64_t next = static_cast<int64_t>(getInt(PrefKeys::LevelNo)) + 1;
-    setInt(PrefKeys::LevelNo, static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)));
+    Progress::stepToNextLevel();
     startRoutine(WaitForNext());
     show(loading, true);
     playClick();

@@ -8,7 +8,7 @@
 #include "native/Toast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "profile/PrefKeys.h"
+#include "profile/ConsentState.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsEvents.h"
 #include "services/IOnAdsInitialise.h"
@@ -59,7 +59,7 @@ void AdsManager::start() {
     if (!claimed_) return;
     if (ads::AdsService* ads = service()) {
         // The player's stored answer; no answer yet counts as not granted.
-        ads->startService(engine::Prefs::getInt(PrefKeys::SetConsent, 0) != 0);
+        ads->startService(ConsentState::granted());
     }
     // The continuation runs on the check's worker: it readies the service or logs, nothing else.
     analytics::checkDependencies(engine::Engine::current().dataDir(), [](analytics::DependencyStatus status) {
