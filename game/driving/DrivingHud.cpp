@@ -21,7 +21,6 @@
 
 namespace {
 constexpr double kNoticeSeconds = 1.6;
-constexpr double kCoinsRefresh = 0.5;
 }  // namespace
 
 void DrivingHud::start() {
@@ -37,6 +36,11 @@ void DrivingHud::start() {
         if (lastCheckpoint_) checkpointPlaces_.emplace_back(lastCheckpoint_->id(), 0.0f);
     }
     if (checkpointNotice) checkpointNotice->setActive(false);
+    balanceChanged(Coins::balance());
+}
+
+void DrivingHud::balanceChanged(int32_t balance) {
+    if (coinsLabel) coinsLabel->setText(std::to_string(balance));
 }
 
 void DrivingHud::followTruck() {
@@ -64,10 +68,6 @@ void DrivingHud::revived() {
 
 void DrivingHud::update() {
     const double now = engine::Time::realtimeSinceStartup();
-    if (coinsLabel && now - coinsCheckedAt_ >= kCoinsRefresh) {
-        coinsCheckedAt_ = now;
-        coinsLabel->setText(std::to_string(Coins::balance()));
-    }
     followTruck();
     // A checkpoint newly reached (not the course's start) says so for a moment.
     if (revive_ && revive_->revivePosition.get() != lastCheckpoint_.get()) {

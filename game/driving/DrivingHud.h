@@ -10,6 +10,7 @@
 
 #include "driving/CourseProgress.h"
 #include "driving/reviveManager.h"
+#include "profile/Coins.h"
 #include "engine/core/Component.h"
 
 class GameManager;
@@ -19,7 +20,7 @@ class Text;
 class UiImage;
 }  // namespace engine::ui
 
-class DrivingHud : public engine::Behaviour<DrivingHud>, public ReviveWatcher {
+class DrivingHud : public engine::Behaviour<DrivingHud>, public ReviveWatcher, public Coins::BalanceWatcher {
 public:
     engine::Ref<engine::ui::Text> levelLabel;
     engine::Ref<engine::ui::Text> coinsLabel;
@@ -34,6 +35,7 @@ public:
     void update() override;
     // The truck stands at its revive point: the bar shows the place where that checkpoint was passed.
     void revived() override;
+    void balanceChanged(int32_t balance) override;
 
 private:
     void followTruck();
@@ -47,6 +49,5 @@ private:
     // Each revive point reached, with the truck's place along the way when it got there.
     std::vector<std::pair<engine::ObjectId, float>> checkpointPlaces_;
     double noticeUntil_ = 0.0;
-    double coinsCheckedAt_ = -1.0;
     bool resultShown_ = false;
 };

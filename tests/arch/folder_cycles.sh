@@ -7,6 +7,15 @@
 #   bash tests/arch/folder_cycles.sh DIR...
 set -euo pipefail
 status=0
+# Fails the check on a loop among the "from to" edges on stdin, naming what the loop is of ($1).
+report_loops() {
+  local loops
+  if ! loops=$(tsort 2>&1 >/dev/null); then
+    echo "$1 in a cycle (each block is one loop):"
+    sed -E 's/^tsort: -: input contains a loop:/--/; s/^tsort: /  /' <<<"$loops"
+    return 1
+  fi
+}
 for root in "$@"; do
   if [[ -d $root/include/engine ]]; then
     edges=$(
@@ -17,11 +26,7 @@ for root in "$@"; do
           sed -E 's|^#include "engine/([a-z]+)/|\1|' | { grep -vx "$module" || true; } | sed "s/^/$module /"
       done | sort -u
     )
-    if ! loops=$(tsort <<<"$edges" 2>&1 >/dev/null); then
-      echo "modules of $root in a cycle (each block is one loop):"
-      sed -E 's/^tsort: -: input contains a loop:/--/; s/^tsort: /  /' <<<"$loops"
-      status=1
-    fi
+    report_loops "modules of $root" <<<"$edges" || status=1
     continue
   fi
   edges=$(
@@ -35,11 +40,7 @@ for root in "$@"; do
         done
     done | sort -u
   )
-  if ! loops=$(tsort <<<"$edges" 2>&1 >/dev/null); then
-    echo "folders of $root in a cycle (each block is one loop):"
-    sed -E 's/^tsort: -: input contains a loop:/--/; s/^tsort: /  /' <<<"$loops"
-    status=1
-  fi
+  report_loops "folders of $root" <<<"$edges" || status=1
 done
 [[ $status -eq 0 ]] && echo "no cycle of folders"
 exit $status
