@@ -75,6 +75,23 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
     return glm::ivec2(*width, *height);
 }
 
+// The levels a tool subcommand drives: FIRST and LAST, 1 to 100 unless given, FIRST alone that level.
+struct LevelRange {
+    int first = 1;
+    int last = kLastLevel;
+
+    void addTo(CLI::App& command) {
+        command.add_option("FIRST", first, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
+        command.add_option("LAST", last, "Last level (default 100, or FIRST when only FIRST is given)")
+            ->check(CLI::Range(1, kLastLevel));
+    }
+    // False when the range runs backwards.
+    bool settle(const CLI::App& command) {
+        if (command.count("FIRST") && !command.count("LAST")) last = first;
+        return first <= last;
+    }
+};
+
 // How long the game runs headless when no script says otherwise (simulated seconds).
 constexpr double kHeadlessRunSeconds = 5.0;
 
@@ -246,19 +263,15 @@ int main(int argc, char** argv) {
     int courseLevel = 0;
     CLI::App* course = app.add_subcommand("course", "Print the course of a level as JSON");
     course->add_option("N", courseLevel, "Level number")->required();
-    int reportFirst = 1, reportLast = kLastLevel;
+    LevelRange reportRange;
     CLI::App* report = app.add_subcommand("course-report", "Drive levels with the autopilot and print their figures");
-    report->add_option("FIRST", reportFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
-    report->add_option("LAST", reportLast, "Last level (default 100, or FIRST when only FIRST is given)")
-        ->check(CLI::Range(1, kLastLevel));
-    int targetsFirst = 1, targetsLast = kLastLevel;
+    reportRange.addTo(*report);
+    LevelRange targetsRange;
     bool targetsCheck = false;
     CLI::App* targets = app.add_subcommand(
         "target-times", "Time levels with the autopilot and the player model and print their silver and gold times");
     targets->add_flag("--check", targetsCheck, "Compare with the shipped table instead; list the levels that differ");
-    targets->add_option("FIRST", targetsFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
-    targets->add_option("LAST", targetsLast, "Last level (default 100, or FIRST when only FIRST is given)")
-        ->check(CLI::Range(1, kLastLevel));
+    targetsRange.addTo(*targets);
 
     try {
         app.parse(argc, argv);
@@ -272,14 +285,12 @@ int main(int argc, char** argv) {
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
     if (report->parsed()) {
-        if (report->count("FIRST") && !report->count("LAST")) reportLast = reportFirst;
-        if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
-        return printCourseReport(std::cout, reportFirst, reportLast);
+        if (!reportRange.settle(*report)) return fail("course-report: the first level comes after the last");
+        return printCourseReport(std::cout, reportRange.first, reportRange.last);
     }
     if (targets->parsed()) {
-        if (targets->count("FIRST") && !targets->count("LAST")) targetsLast = targetsFirst;
-        if (targetsFirst > targetsLast) return fail("target-times: the first level comes after the last");
-        return printTargetTimes(std::cout, targetsFirst, targetsLast, targetsCheck);
+        if (!targetsRange.settle(*targets)) return fail("target-times: the first level comes after the last");
+        return printTargetTimes(std::cout, targetsRange.first, targetsRange.last, targetsCheck);
     }
     // The sounds, the menu's pictures and the trucks' models are made on workers while the window
     // opens; the sounds must be done before the program's static data goes at exit.
