@@ -4,7 +4,8 @@
 # - the stars won (against the shipped silver and gold times) are saved with the best time and show
 #   on the level's button in the level select after a restart of the game;
 # - the next run shows the best run's ghost, which crosses the finish line at the best time;
-# - with ghosts off in the settings, or a damaged or foreign record, no ghost and no crash.
+# - with ghosts off in the settings, or a damaged or foreign record, no ghost and no crash;
+# - a kill while a new best is saved leaves the old best and its ghost, or the new ones, never a mix.
 source "$(dirname "$0")/lib.sh"
 SHOTS=${STARS_SHOTS:-$WORK}
 best_of() { "$GAME" prefs "$1" | sed -n 's/^BestTime1=//p'; }
@@ -102,4 +103,39 @@ for case in off damaged foreign; do
   grep -q '"name":"Ghost"' "$WORK/$case.jsonl" && fail "$case: a ghost was shown"
   [[ $case == off ]] || grep -q "no ghost for level $level" <<<"$ERR" || fail "$case: not said in the log: $ERR"
 done
+# A kill while a new best is saved: before each commit of the run the game is killed, and the store
+# holds the old best with its old ghost, or the new best with its new ghost, never one with the other.
+old_ghost=$(printf '%s' "$good" | head -c 300)
+printf 'set-pref BestTime1 99999\nset-pref Ghost1 "%s"\nset-pref LevelNo 1\nset-pref Tutorial 1\nframes 1\n' "$old_ghost" \
+  >"$WORK/old-best.script"
+run_game --headless --ads off --data-dir "$WORK/beat-base" --scene 2 --script "$WORK/old-best.script"
+expect_status 0
+printf 'autodrive 60\nwait 3\n' >"$WORK/beat.script"
+pair_of() { "$GAME" prefs "$1" | grep -E '^(BestTime1|Ghost1)=' | md5sum | cut -c1-32; }
+rm -rf "$WORK/beat-full" && cp -r "$WORK/beat-base" "$WORK/beat-full"
+run_game --headless --ads off --data-dir "$WORK/beat-full" --scene CarParking --script "$WORK/beat.script"
+expect_status 0
+new_pair=$(pair_of "$WORK/beat-full")
+seen_old=0 seen_new=0
+for k in $(seq 1 12); do
+  dir=$WORK/beat-$k
+  rm -rf "$dir" && cp -r "$WORK/beat-base" "$dir"
+  set +e
+  STUNTHAUL_KILL_BEFORE_COMMIT=$k "$GAME" --headless --ads off --data-dir "$dir" --scene CarParking \
+    --script "$WORK/beat.script" >/dev/null 2>&1 &
+  wait $! 2>/dev/null
+  status=$?
+  set -e
+  [[ $status -eq 0 ]] && break
+  best=$("$GAME" prefs "$dir" | sed -n 's/^BestTime1=//p')
+  pair=$(pair_of "$dir")
+  if [[ $best == 99999 ]]; then
+    "$GAME" prefs "$dir" | grep -qF "Ghost1=\"$old_ghost\"" || fail "killed before commit $k: the old best without its old ghost"
+    seen_old=1
+  else
+    [[ $pair == "$new_pair" ]] || fail "killed before commit $k: the new best $best without its new ghost"
+    seen_new=1
+  fi
+done
+(( seen_old )) || fail "no kill left the old best in place"
 echo ok
