@@ -115,8 +115,15 @@ void DailyRewared::setCountdownText(const std::string& text) {
         if (*label) (*label)->setText(text);
 }
 
-void DailyRewared::showBalance() {
-    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(::Coins::balance()));
+void DailyRewared::showBalance() { showCoins(::Coins::balance()); }
+
+void DailyRewared::showCoins(int32_t balance) {
+    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(balance));
+}
+
+void DailyRewared::balanceChanged(int32_t balance) {
+    // While the claim counts its coins in, the count-up shows the balance.
+    if (!countingUp_) showCoins(balance);
 }
 
 int DailyRewared::dayOnOffer() const {
@@ -205,6 +212,8 @@ void DailyRewared::ClaimRewared() {
     if (Claimbtn2)
         if (auto* button = Claimbtn2->getComponent<ui::Button>()) button->setInteractable(true);
     const size_t index = static_cast<size_t>(rewaredNo - 1);
+    pendingCountUp_ = Coins[index];
+    countingUp_ = true;
     {
         engine::Prefs::Transaction claim;
         engine::Prefs::setInt(_m_pref_LastCollectedGift, rewaredNo);
@@ -217,8 +226,6 @@ void DailyRewared::ClaimRewared() {
     if (ui::Button* button = buttonOf(_dailyPanels[index])) button->setInteractable(false);
     setChildActive(_dailyPanels[index], 0, true);
     setActive(Claimbtn, false);
-    pendingCountUp_ = Coins[index];
-    countingUp_ = true;
     startRoutine("CoinsAnimation");
     startRoutine("CoinFlyingAnimation");
 }
@@ -245,7 +252,7 @@ engine::Routine DailyRewared::CoinsAnimation(int amount) {
     // Equal steps that land on the new balance: the label never shows more than was paid.
     for (int i = 1; i <= kCountUpSteps; ++i) {
         const int64_t shown = from + static_cast<int64_t>(amount) * i / kCountUpSteps;
-        if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(shown));
+        showCoins(static_cast<int32_t>(shown));
         co_await engine::WaitSeconds{kCountUpWait};
     }
     countingUp_ = false;
