@@ -1,5 +1,6 @@
 #include "TargetTimes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -29,12 +30,20 @@ std::optional<double> timeOf(int level, std::string_view order) {
     return seconds;
 }
 
-std::string row(int level, double autopilot, double player) {
-    const StarTargets targets = content::targetsFrom(autopilot, player);
-    char line[96];
-    std::snprintf(line, sizeof line, "{%d, %.2f, %.2f, %.1f, %.1f},\n", level, autopilot, player, targets.silver,
-                  targets.gold);
+std::string row(int level, double autopilot, double player, double brisk) {
+    const StarTargets targets = content::targetsFrom(autopilot, player, brisk);
+    char line[112];
+    std::snprintf(line, sizeof line, "{%d, %.2f, %.2f, %.2f, %.1f, %.1f},\n", level, autopilot, player, brisk,
+                  targets.silver, targets.gold);
     return line;
+}
+
+// The faster of the player model's finishes at a brisker pace; its own pace's time when neither finishes.
+double briskTime(int level, double ownPace) {
+    double fastest = ownPace;
+    for (const char* order : {"player attempts=3 pace=1.25", "player attempts=3 pace=1.5"})
+        if (const std::optional<double> seconds = timeOf(level, order)) fastest = std::min(fastest, *seconds);
+    return fastest;
 }
 
 const content::TargetRow* shippedRow(int level) {
@@ -51,7 +60,7 @@ int printTargetTimes(std::ostream& out, int first, int last, bool check) {
     ads::setMode(ads::AdsMode::Off);
     if (!check && first == 1) {
         out << "// Made by `stunthaul target-times` from the shipped courses: do not edit, make it again.\n"
-               "// {level, autopilot s, player model s, silver s, gold s}\n";
+               "// {level, autopilot s, player model s, brisk player model s, silver s, gold s}\n";
     }
     int faults = 0;
     for (int level = first; level <= last; ++level) {
@@ -63,23 +72,26 @@ int printTargetTimes(std::ostream& out, int first, int last, bool check) {
             out << "level " << level << ": " << (autopilot ? "the player model" : "the autopilot") << " did not finish\n";
             continue;
         }
+        const double brisk = briskTime(level, *player);
         if (!check) {
-            out << row(level, *autopilot, *player) << std::flush;
+            out << row(level, *autopilot, *player, brisk) << std::flush;
             continue;
         }
         const content::TargetRow* shipped = shippedRow(level);
         if (!shipped) {
             ++faults;
-            out << "level " << level << ": no row in star_targets.inc; now " << row(level, *autopilot, *player);
+            out << "level " << level << ": no row in star_targets.inc; now " << row(level, *autopilot, *player, brisk);
             continue;
         }
-        const StarTargets rule = content::targetsFrom(shipped->autopilot, shipped->playerModel);
-        const bool moved = std::abs(shipped->autopilot - *autopilot) > kMoved || std::abs(shipped->playerModel - *player) > kMoved;
+        const StarTargets rule = content::targetsFrom(shipped->autopilot, shipped->playerModel, shipped->briskPlayer);
+        const bool moved = std::abs(shipped->autopilot - *autopilot) > kMoved ||
+                           std::abs(shipped->playerModel - *player) > kMoved || std::abs(shipped->briskPlayer - brisk) > kMoved;
         const bool offRule = rule.silver != shipped->silver || rule.gold != shipped->gold;
         if (moved || offRule) {
             ++faults;
             out << "level " << level << ": " << (offRule ? "targets off the rule" : "times moved") << "; shipped {"
-                << shipped->autopilot << ", " << shipped->playerModel << "}, now " << row(level, *autopilot, *player);
+                << shipped->autopilot << ", " << shipped->playerModel << ", " << shipped->briskPlayer << "}, now "
+                << row(level, *autopilot, *player, brisk);
         }
     }
     if (check && faults) out << faults << " levels differ: make content/courses/star_targets.inc again (README)\n";

@@ -14,9 +14,9 @@ const std::vector<TargetRow> kRows = {
 double upToHalf(double seconds) { return std::ceil(seconds * 2.0 - 1e-9) / 2.0; }
 }  // namespace
 
-StarTargets targetsFrom(double autopilot, double playerModel) {
+StarTargets targetsFrom(double autopilot, double playerModel, double briskPlayer) {
     StarTargets targets;
-    targets.gold = upToHalf(std::min(autopilot, playerModel));
+    targets.gold = upToHalf(std::min({autopilot, playerModel, briskPlayer}));
     targets.silver = upToHalf(std::max(playerModel * 1.10, targets.gold + 1.5));
     return targets;
 }

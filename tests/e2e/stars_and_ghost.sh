@@ -31,7 +31,7 @@ waited=$(best_of "$WORK/waited") at_once=$(best_of "$WORK/at-once")
   fail "waiting 10 s first: best $waited ms against $at_once ms for the drive made at once"
 
 # The stars the shipped targets give that time.
-read -r silver gold < <(sed -n 's/^{1, [0-9.]*, [0-9.]*, \([0-9.]*\), \([0-9.]*\)},$/\1 \2/p' \
+read -r silver gold < <(sed -n 's/^{1, [0-9.]*, [0-9.]*, [0-9.]*, \([0-9.]*\), \([0-9.]*\)},$/\1 \2/p' \
   "$HERE/../../content/courses/star_targets.inc")
 stars=$(awk -v t="$waited" -v s="$silver" -v g="$gold" 'BEGIN { print (t / 1000 <= g ? 3 : t / 1000 <= s ? 2 : 1) }')
 cat >"$WORK/select.script" <<SCRIPT
