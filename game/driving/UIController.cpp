@@ -1,7 +1,5 @@
 #include "driving/UIController.h"
 
-#include <algorithm>
-
 #include "analytics/AnalyticsService.h"
 #include "vehicle/MobileControls.h"
 #include "native/NativeLayer.h"
@@ -26,8 +24,6 @@
 #include "services/AnalyticsEvents.h"
 
 namespace {
-
-
 
 using flow::show;
 
