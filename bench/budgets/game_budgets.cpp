@@ -4,6 +4,8 @@
 //   game_budgets --every-level   also draws every level from 1 to 100 and reports the slowest
 //   game_budgets --window-only   only the windowed rows (start, the menu at rest, memory)
 //   game_budgets --start-only    only the start: its figures and the trace of its steps
+// The start is timed in rounds beside the machine's floor (machine_floor, one triangle in a window),
+// each a fresh process (game_budgets --start-round DATA_DIR), and judged by what it adds to the floor.
 //   game_budgets --drawn-only    only the frames drawn (with --every-level, every level's too)
 //   game_budgets --resolution-scale PERCENT   draws the scenes at that setting (50 to 100; default 100)
 // bench/run-budgets.sh builds it in release and runs it.
@@ -12,12 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "GameRig.h"
 #include "Measures.h"
 #include "MemoryAreas.h"
 #include "Report.h"
+#include "TimedChild.h"
 #include "Scenes.h"
 #include "audio/Clips.h"
 #include "menu/MenuScene.h"
@@ -197,16 +202,26 @@ void printMemoryAreas(Report& report, const engine::World& world, engine::ui::Ui
                 static_cast<double>(renderer.textureBytes()) / (1024.0 * 1024.0), "MB");
 }
 
-// Each step of the start as it finished, from the exec.
-void printStartupTrace(Report& report) {
-    const Clock::time_point exec = budgets::execInstant();
-    for (const engine::startup::Step& step : engine::startup::steps())
-        report.info("start", step.what, std::chrono::duration<double>(step.finished - exec).count() * kMs, "ms");
-}
+// Where the windowed start's figures go: nowhere (the rounds beside the floor time the start), or a
+// round's stdout, one "name value" a line and its steps as "step MS WHAT".
+struct StartSink {
+    bool printed = false;
+    void figure(const char* name, double ms) const {
+        if (printed) std::printf("%s %.3f\n", name, ms);
+    }
+    void trace() const {
+        if (!printed) return;
+        const Clock::time_point exec = budgets::execInstant();
+        for (const engine::startup::Step& step : engine::startup::steps())
+            std::printf("step %.3f %s\n", std::chrono::duration<double>(step.finished - exec).count() * kMs, step.what.c_str());
+    }
+};
 
-// The game as a player starts it: the window, the menu's first frame, the menu at rest, then a level.
-// Runs first, so that the process's age is the time since the game was started.
-void windowed(Report& report, bool startOnly, float scale) {
+// The game as a player starts it, on the saved state in `data`: the window, the menu's first frame,
+// the main menu; unless `startOnly`, then the menu at rest and a level, for the memory it holds.
+// Runs first, so that the process's age is the time since the game was started and its peak memory is
+// the game's.
+void windowed(Report& report, const StartSink& sink, const std::filesystem::path& data, bool startOnly, float scale) {
     content::audio::startMakingClips();
     content::startMakingMenuArt();
     engine::Application window;
@@ -216,10 +231,9 @@ void windowed(Report& report, bool startOnly, float scale) {
             report.notMeasured("window", what, why);
         return;
     }
-    budgets::ScratchFolder data;
     engine::AudioSystem audio;
     engine::EngineConfig config;
-    config.dataDir = data.path();
+    config.dataDir = data;
     engine::Engine engine(std::move(config));
     engine::InputSystem input(engine);
     engine::PhysicsSystem physics(engine);
@@ -231,8 +245,8 @@ void windowed(Report& report, bool startOnly, float scale) {
     window.setResolutionScale(scale);
     engine.addSystem(*window.renderer());
     // The consent question answered, as for a returning player: the splash and then the menu rest on
-    // screen, not the question.
-    engine.prefs().setInt(PrefKeys::ShowConsent, 1);
+    // screen, not the question. A returning player answered it before, so nothing is written.
+    if (engine.prefs().getInt(PrefKeys::ShowConsent) != 1) engine.prefs().setInt(PrefKeys::ShowConsent, 1);
     const auto closeDown = [&] {
         engine.shutdown();
         engine.removeSystem(*window.renderer());
@@ -241,7 +255,7 @@ void windowed(Report& report, bool startOnly, float scale) {
     engine.scenes().loadNow(*engine.scenes().indexOf(content::MenuScene));
     engine::startup::mark("menu scene built");
     window.frame(engine);
-    report.atMost("menu", "start to the first menu frame (windowed)", budgets::processAgeSeconds() * kMs, 100, "ms");
+    sink.figure("first-frame-ms", budgets::processAgeSeconds() * kMs);
 
     // The splash tapped away as soon as it is up (the touch and its release take a frame each): the
     // main menu's first frame behind it.
@@ -254,9 +268,9 @@ void windowed(Report& report, bool startOnly, float scale) {
     } else {
         if (!window.renderer()->drewLastFrame()) window.frame(engine);
         engine::startup::mark("main menu shown");
-        report.atMost("menu", "start to the main menu shown (windowed)", budgets::processAgeSeconds() * kMs, 150, "ms");
+        sink.figure("main-menu-ms", budgets::processAgeSeconds() * kMs);
     }
-    printStartupTrace(report);
+    sink.trace();
     if (startOnly) return closeDown();
 
     // At rest on the main menu, nobody touching anything.
@@ -279,9 +293,74 @@ void windowed(Report& report, bool startOnly, float scale) {
     engine.prefs().setInt(PrefKeys::Tutorial, 1);
     engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
     for (const auto drive = Clock::now(); budgets::secondsSince(drive) < 3.0;) window.frame(engine);
-    report.atMost("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(), 80, "MB");
     printMemoryAreas(report, engine.world(), ui, *window.renderer());
     closeDown();
+}
+
+// The machine's floor and the game's start, in turns in the same sitting, each a fresh process: the
+// first round of the game starts on no saved state, the later ones on what it left (a returning
+// player). Each figure is the median of its rounds, the floor's beside the game's.
+constexpr int kStartRounds = 7;
+
+double medianOf(std::vector<double> values) {
+    budgets::Samples samples;
+    for (double v : values) samples.add(v);
+    return samples.median();
+}
+
+struct FloorFigures {
+    bool measured = false;
+    double firstPresentMs = 0.0, peakMb = 0.0;
+};
+
+FloorFigures startBesideFloor(Report& report, const std::string& self, float scale) {
+    const std::string floorProgram = (std::filesystem::path(self).parent_path() / "machine_floor").string();
+    budgets::ScratchFolder returning;
+    const std::vector<std::string> game = {self, "--start-round", returning.path().string(), "--resolution-scale",
+                                           std::to_string(static_cast<int>(scale * 100.0f))};
+    std::vector<double> floorPresent, floorPeak, firstFrame, mainMenu;
+    std::map<std::string, std::vector<double>> steps;
+    std::vector<std::string> stepOrder;
+    budgets::ChildFigures fresh;
+    for (int round = 0; round <= kStartRounds; ++round) {
+        const budgets::ChildFigures floor = budgets::runTimedChild({floorProgram});
+        if (floor.ran) {
+            floorPresent.push_back(floor.figures.at("first-present-ms"));
+            floorPeak.push_back(floor.figures.at("peak-mb"));
+        }
+        const budgets::ChildFigures start = budgets::runTimedChild(game);
+        if (!start.ran || !start.figures.count("main-menu-ms")) continue;
+        if (round == 0) {
+            fresh = start;
+            continue;
+        }
+        firstFrame.push_back(start.figures.at("first-frame-ms"));
+        mainMenu.push_back(start.figures.at("main-menu-ms"));
+        for (const auto& [what, ms] : start.steps) {
+            if (!steps.count(what)) stepOrder.push_back(what);
+            steps[what].push_back(ms);
+        }
+    }
+    if (floorPresent.empty()) {
+        report.notMeasured("floor", "one triangle in a window, exec to its first swap", "machine_floor did not run");
+        return {};
+    }
+    const FloorFigures floor{true, medianOf(floorPresent), medianOf(floorPeak)};
+    report.info("floor", "one triangle in a window, exec to its first swap, median", floor.firstPresentMs, "ms");
+    if (fresh.ran) {
+        report.info("menu, fresh profile", "start to the first menu frame (windowed)", fresh.figures.at("first-frame-ms"), "ms");
+        report.info("menu, fresh profile", "start to the main menu shown (windowed)", fresh.figures.at("main-menu-ms"), "ms");
+    }
+    if (firstFrame.empty()) {
+        report.notMeasured("menu", "start to the first menu frame (windowed)", "the game's start rounds failed");
+        return floor;
+    }
+    report.beyondFloor("menu, returning player", "start to the first menu frame (windowed), median", medianOf(firstFrame),
+                       floor.firstPresentMs, 15, "ms");
+    report.beyondFloor("menu, returning player", "start to the main menu shown (windowed), median", medianOf(mainMenu),
+                       floor.firstPresentMs, 40, "ms");
+    for (const std::string& what : stepOrder) report.info("start, returning player", what + ", median", medianOf(steps[what]), "ms");
+    return floor;
 }
 
 }  // namespace
@@ -292,7 +371,9 @@ int main(int argc, char** argv) {
     budgets::countPhysicsAllocations();
     bool everyLevel = false, windowOnly = false, startOnly = false, drawnOnly = false;
     double scale = 1.0;
+    std::string startRound;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-round") == 0 && i + 1 < argc) startRound = argv[++i];
         everyLevel = everyLevel || std::strcmp(argv[i], "--every-level") == 0;
         windowOnly = windowOnly || std::strcmp(argv[i], "--window-only") == 0;
         startOnly = startOnly || std::strcmp(argv[i], "--start-only") == 0;
@@ -301,8 +382,20 @@ int main(int argc, char** argv) {
     }
     Report report;
     const auto drawnAt = static_cast<float>(scale);
+    if (!startRound.empty()) {
+        windowed(report, StartSink{.printed = true}, startRound, true, drawnAt);
+        content::audio::gameClips();
+        return 0;
+    }
     if (scale < 1.0) report.info("every scene", "drawn at a resolution scale of", scale * 100.0, "%");
-    if (!drawnOnly) windowed(report, startOnly, drawnAt);
+    if (!drawnOnly) {
+        budgets::ScratchFolder data;
+        if (!startOnly) windowed(report, StartSink{}, data.path(), false, drawnAt);
+        const FloorFigures floor = startBesideFloor(report, argv[0], drawnAt);
+        if (floor.measured && !startOnly)
+            report.beyondFloor("menu + level 45", "peak resident memory (windowed)", budgets::peakResidentMegabytes(),
+                               floor.peakMb, 15, "MB");
+    }
     if (!windowOnly && !startOnly) {
         if (!drawnOnly) logicAndPhysics(report), activation(report);
         drawnFrames(report, drawnAt);
