@@ -222,7 +222,6 @@ struct StartSink {
 // Runs first, so that the process's age is the time since the game was started and its peak memory is
 // the game's.
 void windowed(Report& report, const StartSink& sink, const std::filesystem::path& data, bool startOnly, float scale) {
-    content::audio::startMakingClips();
     content::startMakingMenuArt();
     engine::Application window;
     std::string why;
@@ -239,6 +238,7 @@ void windowed(Report& report, const StartSink& sink, const std::filesystem::path
     engine::PhysicsSystem physics(engine);
     engine::ui::UiSystem ui(engine);
     audio.openInBackground();
+    content::audio::setSoundHeard(true);
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
     window.setUiLayer(&ui);
@@ -273,7 +273,7 @@ void windowed(Report& report, const StartSink& sink, const std::filesystem::path
     sink.trace();
     if (startOnly) return closeDown();
 
-    // At rest on the main menu, nobody touching anything.
+    // At rest on the main menu, nobody touching anything, the sounds made.
     content::audio::gameClips();
     const auto atRest = [&](const std::string& where) {
         // What the main menu plays as it comes in is over first.
@@ -384,7 +384,7 @@ int main(int argc, char** argv) {
     const auto drawnAt = static_cast<float>(scale);
     if (!startRound.empty()) {
         windowed(report, StartSink{.printed = true}, startRound, true, drawnAt);
-        content::audio::gameClips();
+        content::audio::finishMakingClips();
         return 0;
     }
     if (scale < 1.0) report.info("every scene", "drawn at a resolution scale of", scale * 100.0, "%");
@@ -404,6 +404,6 @@ int main(int argc, char** argv) {
     }
     report.info("whole run", "peak resident memory of this benchmark", budgets::peakResidentMegabytes(), "MB");
     report.print();
-    content::audio::gameClips();
+    content::audio::finishMakingClips();
     return report.allPassed() ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 #include "FollowCamera.h"
 #include "MeshKit.h"
 #include "SceneSounds.h"
-#include "audio/Clips.h"
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
 #include "driving/CourseTemplates.h"
@@ -123,8 +122,8 @@ GameObject& buildAssembler(engine::World& world, int level) {
 }  // namespace
 
 void prepareDrivingScene(engine::ScenePreparation& preparation) {
-    // The clips and the course data are the slow parts; the rest is built with the scene.
-    preparation.addStep([] { audio::gameClips(); });
+    // The course data is the slow part; the rest is built with the scene (the sounds come on their own:
+    // audio/LateClips).
     addCoursePreparation(preparation);
 }
 
