@@ -62,6 +62,7 @@ ChildFigures runTimedChild(const std::vector<std::string>& argv) {
     environment.push_back(const_cast<char*>(note.c_str()));
     environment.push_back(nullptr);
     pid_t child = 0;
+    const auto started = std::chrono::steady_clock::now();
     const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
@@ -73,7 +74,8 @@ ChildFigures runTimedChild(const std::vector<std::string>& argv) {
     int status = 0;
     waitpid(child, &status, 0);
     ChildFigures result = parse(output);
-    result.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !result.figures.empty();
+    result.seconds = secondsSince(started);
+    result.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!result.ran) result.failure = argv[0] + " failed (status " + std::to_string(status) + ")";
     return result;
 }

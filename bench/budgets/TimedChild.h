@@ -11,7 +11,8 @@
 namespace budgets {
 
 struct ChildFigures {
-    bool ran = false;  // exited 0 and reported
+    bool ran = false;  // exited 0
+    double seconds = 0.0;  // from just before its exec to its exit
     std::string failure;
     std::map<std::string, double> figures;
     std::vector<std::pair<std::string, double>> steps;  // what, milliseconds from the exec

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -140,6 +141,40 @@ void everyLevelDrawn(Report& report, float scale) {
     }
     rig.renderer()->setDrawing(true);
     report.atLeast("levels 1-100", "slowest level's frames per second (level " + std::to_string(slowestLevel) + ")", slowest, 60, "fps");
+}
+
+// The time on the engine's clock of the last event of a run's analytics log (its outcome, for a
+// level driven to one), in seconds; 0 when there is none.
+double lastEventTime(const std::filesystem::path& events) {
+    std::ifstream in(events);
+    double last = 0.0;
+    for (std::string line; std::getline(in, line);)
+        if (const auto at = line.rfind("\"time\":"); at != std::string::npos) last = std::atof(line.c_str() + at + 7);
+    return last;
+}
+
+// The game's own program run headless on a level, the autopilot driving it to its outcome, each run a
+// fresh process on a fresh profile, from its exec to its exit: what a scripted check pays per level.
+void headlessProcess(Report& report, const std::string& self) {
+    const std::string game = (std::filesystem::path(self).parent_path().parent_path() / "app" / "stunthaul").string();
+    for (const Level& level : kLevels) {
+        budgets::ScratchFolder folder;
+        const std::filesystem::path script = folder.path() / "drive.script";
+        std::ofstream(script) << "set-pref LevelNo " << level.number << "\nset-pref Tutorial 1\n" << kDriveScript;
+        Samples runs;
+        double simulated = 0.0;
+        for (int round = 0; round < 7; ++round) {
+            const std::filesystem::path data = folder.path() / ("run" + std::to_string(round));
+            const budgets::ChildFigures run = budgets::runTimedChild(
+                {game, "--headless", "--data-dir", data.string(), "--scene", "CarParking", "--script", script.string()});
+            if (!run.ran) return report.notMeasured(level.name, "headless process, times faster than real time", run.failure);
+            simulated = lastEventTime(data / "events.jsonl");
+            runs.add(run.seconds);
+        }
+        report.info(level.name, "headless process, simulated to the outcome", simulated, "s");
+        report.info(level.name, "headless process, exec to exit, median", runs.median() * kMs, "ms");
+        report.atLeast(level.name, "headless process, exec to exit, times faster than real time", simulated / runs.median(), 500, "x");
+    }
 }
 
 void activation(Report& report) {
@@ -324,12 +359,12 @@ FloorFigures startBesideFloor(Report& report, const std::string& self, float sca
     budgets::ChildFigures fresh;
     for (int round = 0; round <= kStartRounds; ++round) {
         const budgets::ChildFigures floor = budgets::runTimedChild({floorProgram});
-        if (floor.ran) {
+        if (floor.ran && floor.figures.count("first-present-ms") && floor.figures.count("peak-mb")) {
             floorPresent.push_back(floor.figures.at("first-present-ms"));
             floorPeak.push_back(floor.figures.at("peak-mb"));
         }
         const budgets::ChildFigures start = budgets::runTimedChild(game);
-        if (!start.ran || !start.figures.count("main-menu-ms")) continue;
+        if (!start.ran || !start.figures.count("first-frame-ms") || !start.figures.count("main-menu-ms")) continue;
         if (round == 0) {
             fresh = start;
             continue;
@@ -397,7 +432,7 @@ int main(int argc, char** argv) {
                                floor.peakMb, 15, "MB");
     }
     if (!windowOnly && !startOnly) {
-        if (!drawnOnly) logicAndPhysics(report), activation(report);
+        if (!drawnOnly) logicAndPhysics(report), headlessProcess(report, argv[0]), activation(report);
         drawnFrames(report, drawnAt);
         if (everyLevel) everyLevelDrawn(report, drawnAt);
         if (!drawnOnly) preferenceWrite(report);
