@@ -193,7 +193,9 @@ void Renderer::prepareFrame() {
         startup::mark("UI laid out, its glyphs baked");
         uiLaidOutOnce_ = true;
     }
-    if (uiCovers) {
+    // The scene's passes are ready before they gather anything (their buffers come with them); where
+    // they cannot be, the scene is left out as under a covering UI.
+    if (uiCovers || !prepareScenePasses()) {
         p.scene = Passes::Scene::HiddenByUi;
     } else if (!camera) {
         p.scene = Passes::Scene::SkyOnly;
@@ -284,7 +286,7 @@ void Renderer::drawPrepared() {
     };
     if (!scaled) p.scaled.release();
 
-    if (p.scene == Passes::Scene::HiddenByUi || !prepareScenePasses()) {
+    if (p.scene == Passes::Scene::HiddenByUi) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (p.scene == Passes::Scene::SkyOnly) {
         bindScene();
