@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "GameRig.h"
@@ -237,6 +238,13 @@ void printMemoryAreas(Report& report, const engine::World& world, engine::ui::Ui
                 static_cast<double>(renderer.textureBytes()) / (1024.0 * 1024.0), "MB");
 }
 
+// When the start's step `what` finished, in seconds from the exec.
+std::optional<double> stepFromExec(const std::string& what) {
+    for (const engine::startup::Step& step : engine::startup::steps())
+        if (step.what == what) return std::chrono::duration<double>(step.finished - budgets::execInstant()).count();
+    return std::nullopt;
+}
+
 // Where the windowed start's figures go: nowhere (the rounds beside the floor time the start), or a
 // round's stdout, one "name value" a line and its steps as "step MS WHAT".
 struct StartSink {
@@ -290,7 +298,8 @@ void windowed(Report& report, const StartSink& sink, const std::filesystem::path
     engine.scenes().loadNow(*engine.scenes().indexOf(content::MenuScene));
     engine::startup::mark("menu scene built");
     window.frame(engine);
-    sink.figure("first-frame-ms", budgets::processAgeSeconds() * kMs);
+    // The picture is on the screen once swapped; what the loop does after that is not the first frame's.
+    sink.figure("first-frame-ms", stepFromExec("first frame swapped").value_or(budgets::processAgeSeconds()) * kMs);
 
     // The splash tapped away as soon as it is up (the touch and its release take a frame each): the
     // main menu's first frame behind it.
@@ -335,7 +344,7 @@ void windowed(Report& report, const StartSink& sink, const std::filesystem::path
 // The machine's floor and the game's start, in turns in the same sitting, each a fresh process: the
 // first round of the game starts on no saved state, the later ones on what it left (a returning
 // player). Each figure is the median of its rounds, the floor's beside the game's.
-constexpr int kStartRounds = 7;
+constexpr int kStartRounds = 11;
 
 double medianOf(std::vector<double> values) {
     budgets::Samples samples;
@@ -354,13 +363,20 @@ FloorFigures startBesideFloor(Report& report, const std::string& self, float sca
     const std::vector<std::string> game = {self, "--start-round", returning.path().string(), "--resolution-scale",
                                            std::to_string(static_cast<int>(scale * 100.0f))};
     std::vector<double> floorPresent, floorPeak, firstFrame, mainMenu;
-    std::map<std::string, std::vector<double>> steps;
+    std::map<std::string, std::vector<double>> floorOwnTimes;
+    // Each step's instant from the exec, and its own time since the step before, by round.
+    std::map<std::string, std::vector<double>> steps, ownTimes;
     std::vector<std::string> stepOrder;
     budgets::ChildFigures fresh;
     for (int round = 0; round <= kStartRounds; ++round) {
         const budgets::ChildFigures floor = budgets::runTimedChild({floorProgram});
         if (floor.ran && floor.figures.count("first-present-ms") && floor.figures.count("peak-mb")) {
             floorPresent.push_back(floor.figures.at("first-present-ms"));
+            double previous = 0.0;
+            for (const auto& [what, ms] : floor.steps) {
+                floorOwnTimes[what].push_back(ms - previous);
+                previous = ms;
+            }
             floorPeak.push_back(floor.figures.at("peak-mb"));
         }
         const budgets::ChildFigures start = budgets::runTimedChild(game);
@@ -371,9 +387,12 @@ FloorFigures startBesideFloor(Report& report, const std::string& self, float sca
         }
         firstFrame.push_back(start.figures.at("first-frame-ms"));
         mainMenu.push_back(start.figures.at("main-menu-ms"));
+        double previous = 0.0;
         for (const auto& [what, ms] : start.steps) {
             if (!steps.count(what)) stepOrder.push_back(what);
             steps[what].push_back(ms);
+            ownTimes[what].push_back(ms - previous);
+            previous = ms;
         }
     }
     if (floorPresent.empty()) {
@@ -385,6 +404,12 @@ FloorFigures startBesideFloor(Report& report, const std::string& self, float sca
     if (fresh.ran) {
         report.info("menu, fresh profile", "start to the first menu frame (windowed)", fresh.figures.at("first-frame-ms"), "ms");
         report.info("menu, fresh profile", "start to the main menu shown (windowed)", fresh.figures.at("main-menu-ms"), "ms");
+        // The store's own step: made anew on a fresh profile, opened on a returning player's.
+        double previous = 0.0;
+        for (const auto& [what, ms] : fresh.steps) {
+            if (what == "preference store open") report.info("menu, fresh profile", "preference store open, its own step", ms - previous, "ms");
+            previous = ms;
+        }
     }
     if (firstFrame.empty()) {
         report.notMeasured("menu", "start to the first menu frame (windowed)", "the game's start rounds failed");
@@ -394,7 +419,16 @@ FloorFigures startBesideFloor(Report& report, const std::string& self, float sca
                        floor.firstPresentMs, 15, "ms");
     report.beyondFloor("menu, returning player", "start to the main menu shown (windowed), median", medianOf(mainMenu),
                        floor.firstPresentMs, 40, "ms");
-    for (const std::string& what : stepOrder) report.info("start, returning player", what + ", median", medianOf(steps[what]), "ms");
+    // Each step with its own time and, where the floor takes the same step, the floor's.
+    for (const std::string& what : stepOrder) {
+        char own[96];
+        if (floorOwnTimes.count(what))
+            std::snprintf(own, sizeof own, " (its own %.1f ms, the floor's %.1f ms)", medianOf(ownTimes[what]),
+                          medianOf(floorOwnTimes[what]));
+        else
+            std::snprintf(own, sizeof own, " (its own %.1f ms)", medianOf(ownTimes[what]));
+        report.info("start, returning player", what + own + ", median", medianOf(steps[what]), "ms");
+    }
     return floor;
 }
 

@@ -3,8 +3,11 @@
 // What the game pays beyond this is its own share; what this pays is the driver's.
 //
 // Prints, one "name value" a line:
+//   main-entered-ms   from the exec to main (the loader and the libraries' own start)
 //   first-present-ms  from the exec to the first swap's return
 //   peak-mb           the most resident memory held, read after a few more frames
+//
+// and its steps as "step MS WHAT", named as the game's start trace names the same steps.
 //
 // The exec instant comes from STUNTHAUL_BUDGETS_EXEC_NS (steady-clock nanoseconds, set by the program
 // that starts this one just before it does); without it the time is counted from main.
@@ -16,6 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -54,7 +60,8 @@ GLuint compile(GLenum kind, const std::string& version, const char* body) {
     return shader;
 }
 
-SDL_GLContext makeContext(SDL_Window*& window, bool& es) {
+SDL_GLContext makeContext(SDL_Window*& window, bool& es, std::vector<std::pair<const char*, double>>& steps,
+                          const std::function<double()>& sinceExec) {
     for (const bool tryEs : {true, false}) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, tryEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -64,6 +71,7 @@ SDL_GLContext makeContext(SDL_Window*& window, bool& es) {
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
         if (!window) continue;
+        steps.emplace_back("window made", sinceExec());
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
             es = tryEs;
             return context;
@@ -78,22 +86,31 @@ SDL_GLContext makeContext(SDL_Window*& window, bool& es) {
 
 int main() {
     const Clock::time_point exec = execInstant();
+    const auto sinceExec = [exec] { return std::chrono::duration<double, std::milli>(Clock::now() - exec).count(); };
+    const double mainEntered = sinceExec();
+    std::vector<std::pair<const char*, double>> steps = {{"main entered", mainEntered}};
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "machine_floor: %s\n", SDL_GetError());
         return 1;
     }
+    steps.emplace_back("SDL video started", sinceExec());
     SDL_Window* window = nullptr;
     bool es = true;
-    SDL_GLContext context = makeContext(window, es);
+    SDL_GLContext context = makeContext(window, es, steps, sinceExec);
     if (!context) {
         std::fprintf(stderr, "machine_floor: no GL context: %s\n", SDL_GetError());
         return 1;
     }
+    steps.emplace_back("GL context made", sinceExec());
     const std::string version = es ? "#version 300 es\n" : "#version 330 core\n";
     const GLuint program = glCreateProgram();
     glAttachShader(program, compile(GL_VERTEX_SHADER, version, kVertex));
     glAttachShader(program, compile(GL_FRAGMENT_SHADER, version, kFragment));
     glLinkProgram(program);
+    // Asking for the link's outcome waits for it, as the game's check of its programs does.
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    steps.emplace_back("shaders compiled", sinceExec());
 
     const float triangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
     GLuint vao = 0, buffer = 0;
@@ -114,10 +131,13 @@ int main() {
         SDL_GL_SwapWindow(window);
     };
     draw();
-    const double firstPresent = std::chrono::duration<double, std::milli>(Clock::now() - exec).count();
+    const double firstPresent = sinceExec();
+    steps.emplace_back("first frame swapped", firstPresent);
     // A few frames more, so that what the driver holds once it runs is in the peak too.
     for (int i = 0; i < 30; ++i) draw();
-    std::printf("first-present-ms %.3f\npeak-mb %.3f\n", firstPresent, peakResidentMegabytes());
+    std::printf("main-entered-ms %.3f\nfirst-present-ms %.3f\npeak-mb %.3f\n", mainEntered, firstPresent,
+                peakResidentMegabytes());
+    for (const auto& [what, ms] : steps) std::printf("step %.3f %s\n", ms, what);
     std::fflush(stdout);
 
     SDL_GL_DeleteContext(context);
