@@ -55,7 +55,10 @@ protected:
         engine_.reset();
     }
 
-    void open() {
+    // The scene opened in a run that is heard or not, in a process that has made no clips yet.
+    void open(bool heard) {
+        ASSERT_EQ(content::audio::madeClips(), nullptr) << "needs a process of its own";
+        content::audio::setSoundHeard(heard);
         eng().prefs().setInt("LevelNo", 7);
         eng().prefs().setInt("Tutorial", 1);
         eng().scenes().loadNow(GetParam().index);
@@ -70,9 +73,7 @@ protected:
 };
 
 TEST_P(SceneSoundsTest, ARunNobodyHearsMakesNoSoundAndItsSourcesKeepTheRealLengths) {
-    ASSERT_EQ(content::audio::madeClips(), nullptr) << "needs a process of its own";
-    content::audio::setSoundHeard(false);
-    open();
+    ASSERT_NO_FATAL_FAILURE(open(false));
     frames(120);
     EXPECT_EQ(content::audio::madeClips(), nullptr) << "a clip was synthesised in a run nobody hears";
     EXPECT_TRUE(source({"bfxSound", &GameClips::music}).isPlaying()) << "the music plays on, silent";
@@ -91,9 +92,7 @@ TEST_P(SceneSoundsTest, ARunNobodyHearsMakesNoSoundAndItsSourcesKeepTheRealLengt
 }
 
 TEST_P(SceneSoundsTest, ARunThatIsHeardShowsItsFirstFrameBeforeTheSoundsAreMadeAndThenPlaysThem) {
-    ASSERT_EQ(content::audio::madeClips(), nullptr) << "needs a process of its own";
-    content::audio::setSoundHeard(true);
-    open();
+    ASSERT_NO_FATAL_FAILURE(open(true));
     frames(1);
     EXPECT_EQ(content::audio::madeClips(), nullptr) << "the sounds were made before the first frame was shown";
     frames(1);
