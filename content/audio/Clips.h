@@ -47,8 +47,8 @@ const GameClips& sceneClips();
 // to make them on, asking makes them).
 const GameClips* madeClips();
 
-// Starts synthesising the clips on a worker thread of low priority and returns at once (the music
-// loop takes about a tenth of a second of a core): started once the first frame is shown, it keeps
+// Starts synthesising the clips on a worker thread of low priority and returns at once (all of them
+// take about a tenth of a second of one core): started once the first frame is shown, it keeps
 // off the start's path and out of the GL driver's way.
 void startMakingClips();
 // The clips, shared; waits for the worker if it has not finished (or makes them here if never started).
