@@ -27,6 +27,7 @@
 #include "monkey/MonkeyRun.h"
 #include "audio/Clips.h"
 #include "menu/MenuScene.h"
+#include "trucks/TruckModel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessLoop.h"
@@ -161,6 +162,8 @@ int runGame(const Options& options) {
     engine::PhysicsSystem physics(engine);
     engine::ui::UiSystem ui(engine);
     if (windowed) audio.openInBackground();
+    // Sound is made only for a run that can be heard, and only once its first frame is shown.
+    content::audio::setSoundHeard(windowed);
     // A headless run has nobody to show a page to: the outside addresses it opens are only logged.
     if (!windowed) native::setAddressOpener([](std::string_view) { return true; });
     engine.addSystem(audio);
@@ -175,6 +178,9 @@ int runGame(const Options& options) {
     const bool driving = demo || options.level;
     const auto start = driving ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
+    // Headless, only what the first scene shows is made ahead: a level never shows the menu's pictures.
+    if (!windowed && *start == *engine.scenes().indexOf(content::DrivingScene)) content::startMakingTruckModels();
+    else if (!windowed) content::startMakingMenuArt();
     frames.setUiLayer(&ui);
 
     // The script's set-pref lines at its top set up the saved state the first scene reads.
@@ -292,11 +298,10 @@ int main(int argc, char** argv) {
         if (!targetsRange.settle(*targets)) return fail("target-times: the first level comes after the last");
         return printTargetTimes(std::cout, targetsRange.first, targetsRange.last, targetsCheck);
     }
-    // The sounds, the menu's pictures and the trucks' models are made on workers while the window
-    // opens; the sounds must be done before the program's static data goes at exit.
-    content::audio::startMakingClips();
-    content::startMakingMenuArt();
+    // The menu's pictures and the trucks' models are made on workers while the window opens; the
+    // sounds must be done before the program's static data goes at exit.
+    if (!options.headless) content::startMakingMenuArt();
     const int status = runGame(options);
-    content::audio::gameClips();
+    content::audio::finishMakingClips();
     return status;
 }

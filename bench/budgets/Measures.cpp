@@ -66,10 +66,15 @@ std::chrono::steady_clock::time_point execInstant() {
     return estimate;
 }
 
+std::string execInstantNote() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::string(kExecEnvironment) + "=" + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 void timeFromExec(char** argv) {
     if (std::getenv(kExecEnvironment)) return;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    setenv(kExecEnvironment, std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()).c_str(), 1);
+    std::string note = execInstantNote();
+    putenv(note.data());
     execv("/proc/self/exe", argv);
     unsetenv(kExecEnvironment);
 }

@@ -33,6 +33,9 @@ std::chrono::steady_clock::time_point execInstant();
 // Executes this program again with the instant of that exec noted in its environment, so that the
 // start-up is timed from a known exec; returns when it has been done already (or cannot be).
 void timeFromExec(char** argv);
+// "NAME=VALUE" for a program's environment that notes the instant now as its exec (for a program
+// started at once, timed as this one is by `timeFromExec`).
+std::string execInstantNote();
 // Seconds since this program was executed.
 double processAgeSeconds();
 // The most resident memory this process has held, in megabytes.

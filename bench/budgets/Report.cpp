@@ -28,6 +28,12 @@ void Report::atLeast(const std::string& scene, const std::string& what, double v
     add(scene, what, value, unit, ">= " + figure(limit, unit), value >= limit);
 }
 
+void Report::beyondFloor(const std::string& scene, const std::string& what, double value, double floor,
+                         double allowance, const std::string& unit) {
+    add(scene, what + " = floor " + figure(floor, unit) + " + the game's " + figure(value - floor, unit), value, unit,
+        "<= floor + " + figure(allowance, unit), value <= floor + allowance);
+}
+
 void Report::info(const std::string& scene, const std::string& what, double value, const std::string& unit) {
     add(scene, what, value, unit, "", std::nullopt);
 }

@@ -1,11 +1,14 @@
 #include "audio/Clips.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <mutex>
 #include <vector>
 
+#include "audio/ClipLengths.h"
 #include "audio/CueClips.h"
 #include "engine/audio/AudioSequencer.h"
 #include "engine/core/BackgroundWork.h"
@@ -22,7 +25,7 @@ constexpr int kRate = kClipRate;
 }  // namespace
 
 AudioClip makeClick() {
-    AudioClip clip = monoClip(0.05);
+    AudioClip clip = monoClip(kClickSeconds);
     Noise noise(0x51c4u);
     Biquad tick = Biquad::highPass(3000.0, 0.7071, kRate);
     for (size_t i = 0; i < clip.samples.size(); ++i) {
@@ -38,7 +41,7 @@ AudioClip makeClick() {
 }
 
 AudioClip makeCrash() {
-    AudioClip clip = monoClip(0.9);
+    AudioClip clip = monoClip(kCrashSeconds);
     Noise noise(0xc7a5u);
     OnePole darken(6000.0, kRate);
     Biquad crunch = Biquad::bandPass(900.0, 1.2, kRate);
@@ -200,7 +203,7 @@ std::vector<SequencedNote> onBeats(std::initializer_list<double> beatsInBar, flo
 }  // namespace
 
 AudioClip makeMusicLoop() {
-    Sequencer seq(120.0, 16.0, kRate);
+    Sequencer seq(kMusicBeatsPerMinute, kMusicBeats, kRate);
     seq.addTrack({bassVoice(), bassLine(), 0.55f, 0.0f, 1400.0, 0.0});
     seq.addTrack({stabVoice(), chordStabs(), 0.12f, -0.35f, 0.0, 0.0});
     seq.addTrack({leadVoice(), melody(), 0.32f, 0.25f, 0.0, 0.0});
@@ -214,8 +217,8 @@ AudioClip makeMusicLoop() {
 }
 
 AudioClip makeEngineHum() {
-    // One second holds a whole number of cycles of every part (all are whole hertz), so it loops clean.
-    AudioClip clip = monoClip(1.0);
+    // Its length holds a whole number of cycles of every part (all are whole hertz), so it loops clean.
+    AudioClip clip = monoClip(kEngineHumSeconds);
     constexpr double kFire = kEngineHumIdleHz;
     // Firing note and its harmonics; the strong upper ones keep it audible on small speakers.
     constexpr std::array<float, 8> kHarmonics = {1.0f, 0.7f, 0.55f, 0.45f, 0.3f, 0.22f, 0.15f, 0.1f};
@@ -261,11 +264,56 @@ GameClips makeAll() {
 
 std::mutex g_clipsMutex;
 std::shared_future<GameClips> g_clips;
+std::atomic<bool> g_soundHeard{false};
+
+// Silence of `seconds` in `channels`; empty where sound is heard (the real clip soon replaces it).
+std::shared_ptr<const AudioClip> silence(double seconds, int channels) {
+    AudioClip clip;
+    clip.sampleRate = kRate;
+    clip.channels = channels;
+    if (!soundHeard()) clip.samples.assign(static_cast<size_t>(seconds * kRate) * static_cast<size_t>(channels), 0.0f);
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+GameClips makeStandIns() {
+    const double musicSeconds = static_cast<double>(Sequencer(kMusicBeatsPerMinute, kMusicBeats, kRate).frames()) / kRate;
+    return {.click = silence(kClickSeconds, 1),
+            .crash = silence(kCrashSeconds, 1),
+            .music = silence(musicSeconds, 2),
+            .engineHum = silence(kEngineHumSeconds, 1),
+            .checkpoint = silence(kCheckpointSeconds, 1),
+            .finish = silence(kFinishSeconds, 1),
+            .coin = silence(kCoinSeconds, 1),
+            .landing = silence(kLandingSeconds, 1),
+            .purchase = silence(kPurchaseSeconds, 1),
+            .skid = silence(kSkidSeconds, 1)};
+}
 }  // namespace
+
+void setSoundHeard(bool heard) { g_soundHeard = heard; }
+bool soundHeard() { return g_soundHeard; }
+
+const GameClips& sceneClips() {
+    if (const GameClips* made = madeClips()) return *made;
+    // Made once, for the first scenes of a run that made none of its own.
+    static const GameClips standIns = makeStandIns();
+    return standIns;
+}
+
+const GameClips* madeClips() {
+    std::shared_future<GameClips> clips;
+    {
+        std::lock_guard lock(g_clipsMutex);
+        clips = g_clips;
+    }
+    if (!clips.valid()) return nullptr;
+    if (engine::kHasThreads && clips.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return &clips.get();
+}
 
 void startMakingClips() {
     std::lock_guard lock(g_clipsMutex);
-    if (!g_clips.valid()) g_clips = engine::startWork(makeAll).share();
+    if (!g_clips.valid()) g_clips = engine::startIdleWork(makeAll).share();
 }
 
 const GameClips& gameClips() {
@@ -274,6 +322,11 @@ const GameClips& gameClips() {
         if (!g_clips.valid()) g_clips = std::async(std::launch::deferred, makeAll).share();
     }
     return g_clips.get();
+}
+
+void finishMakingClips() {
+    std::lock_guard lock(g_clipsMutex);
+    if (g_clips.valid()) g_clips.wait();
 }
 
 }  // namespace content::audio

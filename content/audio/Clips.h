@@ -34,10 +34,26 @@ struct GameClips {
     std::shared_ptr<const engine::AudioClip> skid;
 };
 
-// Starts synthesising the clips on a worker thread and returns at once (the music loop takes about a
-// tenth of a second); the application calls it first thing, so the work overlaps opening the window.
+// Whether this run can be heard: a run in a window opens a sound device, a headless one does not.
+// Where nothing is heard the clips are never synthesised; until told otherwise, nothing is heard.
+void setSoundHeard(bool heard);
+bool soundHeard();
+
+// The clips a scene's sources are made with: the game's own once they are made, else stand-ins that
+// are silent. Where sound is heard the stand-ins are empty, for the moments until the real clips come
+// (scene/LateClips swaps them in); where it is not, they keep the real ones' lengths and shapes.
+const GameClips& sceneClips();
+// The game's own clips if they are made, else null; never waits for them (where there are no threads
+// to make them on, asking makes them).
+const GameClips* madeClips();
+
+// Starts synthesising the clips on a worker thread of low priority and returns at once (all of them
+// take about a tenth of a second of one core): started once the first frame is shown, it keeps
+// off the start's path and out of the GL driver's way.
 void startMakingClips();
 // The clips, shared; waits for the worker if it has not finished (or makes them here if never started).
 const GameClips& gameClips();
+// Waits for a worker still making the clips, if one was started (before the program's static data goes).
+void finishMakingClips();
 
 }  // namespace content::audio

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/ClipKit.h"
+#include "audio/ClipLengths.h"
 #include "engine/audio/AudioSynth.h"
 
 namespace content::audio {
@@ -39,7 +40,7 @@ AudioClip finished(AudioClip clip, float peak) {
 }  // namespace
 
 AudioClip makeCheckpointChime() {
-    AudioClip clip = monoClip(1.2);
+    AudioClip clip = monoClip(kCheckpointSeconds);
     const double low = midiToHz(79), high = midiToHz(84);
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -49,7 +50,7 @@ AudioClip makeCheckpointChime() {
 }
 
 AudioClip makeFinishFanfare() {
-    AudioClip clip = monoClip(2.2);
+    AudioClip clip = monoClip(kFinishSeconds);
     // Up the major chord, then the chord held with the octave on top.
     constexpr std::array<int, 4> kRun = {60, 64, 67, 72};
     OnePole soften(3500.0, kRate);
@@ -64,7 +65,7 @@ AudioClip makeFinishFanfare() {
 }
 
 AudioClip makeCoinTick() {
-    AudioClip clip = monoClip(0.12);
+    AudioClip clip = monoClip(kCoinSeconds);
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         clip.samples[i] = (0.6f * sine(2637.0 * t) + 0.35f * sine(3951.0 * t)) * fall(t, 0.035) * rise(t, 0.0005);
@@ -73,7 +74,7 @@ AudioClip makeCoinTick() {
 }
 
 AudioClip makeLandingThump() {
-    AudioClip clip = monoClip(0.5);
+    AudioClip clip = monoClip(kLandingSeconds);
     Noise noise(0x7b1du);
     OnePole dull(500.0, kRate);
     double phase = 0.0;
@@ -89,7 +90,7 @@ AudioClip makeLandingThump() {
 }
 
 AudioClip makePurchaseRing() {
-    AudioClip clip = monoClip(1.0);
+    AudioClip clip = monoClip(kPurchaseSeconds);
     Noise noise(0x2c9au);
     Biquad drawer = Biquad::bandPass(2400.0, 2.0, kRate);
     for (size_t i = 0; i < clip.samples.size(); ++i) {
@@ -101,8 +102,8 @@ AudioClip makePurchaseRing() {
 }
 
 AudioClip makeSkidLoop() {
-    // One second of whole-hertz parts loops clean; the noise is filtered round the loop.
-    AudioClip clip = monoClip(1.0);
+    // Whole-hertz parts loop clean over its length; the noise is filtered round the loop.
+    AudioClip clip = monoClip(kSkidSeconds);
     Noise noise(0x5b1du);
     std::vector<float> hiss(clip.samples.size());
     for (float& h : hiss) h = noise.next();

@@ -7,7 +7,6 @@
 #include "vehicle/FollowCamera.h"
 #include "MeshKit.h"
 #include "SceneSounds.h"
-#include "audio/Clips.h"
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
 #include "courses/StarTargetTable.h"
@@ -139,8 +138,8 @@ void prepareDrivingScene(engine::ScenePreparation& preparation) {
     // The level is read once, here, into the load: the course templates, the pieces' dressing and the
     // level controller share this run.
     DrivingLoad& load = preparation.make<DrivingLoad>(LevelRun::fromSavedState());
-    // The clips and the course data are the slow parts; the rest is built with the scene.
-    preparation.addStep([] { audio::gameClips(); });
+    // The course data is the slow part; the rest is built with the scene (the sounds come on their own:
+    // audio/LateClips).
     addCoursePreparation(preparation, load.course, load.run.handBuiltCourse());
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/Clips.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiBuilder.h"
@@ -49,7 +48,6 @@ void startMakingMenuArt() {
 }
 
 void prepareMenuScene(engine::ScenePreparation& preparation) {
-    preparation.addStep([] { audio::gameClips(); });
     preparation.addStep([] {
         menu::coinPicture();
         menu::starFilledPicture();

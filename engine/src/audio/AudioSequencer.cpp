@@ -1,10 +1,8 @@
 #include "engine/audio/AudioSequencer.h"
 
 #include <cmath>
-#include <future>
 
 #include "engine/audio/AudioSynth.h"
-#include "engine/core/BackgroundWork.h"
 
 namespace engine::synth {
 
@@ -40,16 +38,11 @@ AudioClip Sequencer::renderLoop() const {
     clip.channels = 2;
     const size_t length = frames();
     clip.samples.assign(length * 2, 0.0f);
-    // The tracks share nothing, so each renders on a thread of its own (where there are threads): the loop is made at start-up,
-    // while the player waits for the first screen. They are mixed in order, so the sum is the same
-    // as a serial one's.
-    std::vector<std::future<std::vector<float>>> rendered;
-    rendered.reserve(tracks_.size());
-    for (const Track& track : tracks_)
-        rendered.push_back(startWork([this, &track] { return renderTrack(track); }));
-    for (size_t t = 0; t < tracks_.size(); ++t) {
-        const Track& track = tracks_[t];
-        const std::vector<float> mono = rendered[t].get();
+    // One track at a time, each mixed in and let go before the next is made: the loop is made off
+    // the start's path, on a thread of low priority, so what counts is the memory it holds at once
+    // (a track's samples, not every track's), not how soon it is done.
+    for (const Track& track : tracks_) {
+        const std::vector<float> mono = renderTrack(track);
         // Equal-power pan: the centre is 3 dB down on each side, so a sound keeps its loudness as it moves.
         const double angle = (static_cast<double>(track.pan) + 1.0) * 0.25 * 3.14159265358979;
         const auto left = static_cast<float>(std::cos(angle) * track.gain);

@@ -116,6 +116,8 @@ void Application::frame(Engine& engine) {
         if (first) startup::mark("first frame swapped");
         firstFrameShown_ = true;
     }
+    // The first screen shown, the scene's shaders are compiled in the time before the next frame.
+    if (firstFrameShown_) renderer.prepareScenePasses();
     pace(shown, swapSeconds);
     // Game controllers and sensors are opened behind the first frame: nothing in it reads them, and
     // SDL's search for them would hold it back.

@@ -25,6 +25,17 @@ static_assert(sizeof(PackedVertex) == 36);
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Whether every triangle's three corners carry the very same normal, as they are drawn.
+bool facesAreFlat(const std::vector<PackedVertex>& vertices, const std::vector<uint32_t>& indices) {
+    const auto same = [&](uint32_t a, uint32_t b) {
+        return a < vertices.size() && b < vertices.size() &&
+               std::equal(std::begin(vertices[a].normal), std::end(vertices[a].normal), std::begin(vertices[b].normal));
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (!same(indices[i], indices[i + 1]) || !same(indices[i], indices[i + 2])) return false;
+    return true;
+}
+
 }  // namespace
 
 GpuMesh::~GpuMesh() { release(); }
@@ -38,6 +49,7 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
         indexCount_ = std::exchange(other.indexCount_, 0);
         centre_ = other.centre_;
         radius_ = other.radius_;
+        flat_ = other.flat_;
     }
     return *this;
 }
@@ -81,6 +93,7 @@ void GpuMesh::upload(const Mesh& mesh) {
                  mesh.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(mesh.indices.size());
+    flat_ = facesAreFlat(vertices, mesh.indices);
 
     Vec3 lo, hi;
     mesh.bounds(lo, hi);

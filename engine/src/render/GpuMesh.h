@@ -45,6 +45,8 @@ public:
     GLsizei indexCount() const { return indexCount_; }
     Vec3 boundsCentre() const { return centre_; }
     float boundsRadius() const { return radius_; }
+    // Every triangle's corners share one normal: the mesh's faces are flat, lit the same all over.
+    bool flat() const { return flat_; }
 
 private:
     void release();
@@ -52,6 +54,7 @@ private:
     GLsizei indexCount_ = 0;
     Vec3 centre_{0.0f};
     float radius_ = 0.0f;
+    bool flat_ = false;
 };
 
 }  // namespace engine

@@ -8,22 +8,23 @@ namespace engine {
 namespace {
 std::string definesOf(const LitVariant& variant) {
     return "#define FOG_MODE " + std::to_string(static_cast<int>(variant.fog)) + "\n#define SHADOWS " +
-           (variant.shadows ? "1" : "0") + "\n#define TEXTURED " + (variant.textured ? "1" : "0") + "\n";
+           (variant.shadows ? "1" : "0") + "\n#define TEXTURED " + (variant.textured ? "1" : "0") + "\n#define FLAT " +
+           (variant.flat ? "1" : "0") + "\n";
 }
 
 std::string nameOf(const LitVariant& variant) {
     return "fog " + std::to_string(static_cast<int>(variant.fog)) + (variant.shadows ? ", shadows" : "") +
-           (variant.textured ? ", textured" : "");
+           (variant.textured ? ", textured" : "") + (variant.flat ? ", flat" : "");
 }
 }  // namespace
 
 int LitPrograms::indexOf(const LitVariant& variant) {
-    return static_cast<int>(variant.fog) * 4 + (variant.shadows ? 2 : 0) + (variant.textured ? 1 : 0);
+    return static_cast<int>(variant.fog) * 8 + (variant.shadows ? 4 : 0) + (variant.textured ? 2 : 0) + (variant.flat ? 1 : 0);
 }
 
 bool LitPrograms::init(GlDialect dialect, std::string& error) {
     dialect_ = dialect;
-    const LitVariant common{FogMode::Linear, true, false};
+    const LitVariant common{FogMode::Linear, true, false, true};
     programs_[indexOf(common)] = compile(common, error);
     return programs_[indexOf(common)] != nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The lit mesh shader, one program per variant: the fog's formula, whether the draw receives shadows,
-// whether its material has a texture. A software rasteriser pays for both sides of every branch in
+// whether its material has a texture, whether its mesh's faces are all flat. A software rasteriser pays for both sides of every branch in
 // every pixel, so these choices, fixed for a whole draw, are made when the program is compiled. A
 // variant is compiled the first time a draw needs it.
 
@@ -19,6 +19,8 @@ struct LitVariant {
     FogMode fog = FogMode::Linear;
     bool shadows = false;
     bool textured = false;
+    // Every face of the mesh flat (its corners share one normal): lit at the corners.
+    bool flat = false;
 };
 
 class LitPrograms {
@@ -43,7 +45,7 @@ public:
     // The texture units the programs read: material textures and the shadow map.
     static constexpr GLint kMaterialUnit = 0;
     static constexpr GLint kShadowUnit = 1;
-    static constexpr int kVariants = 16;
+    static constexpr int kVariants = 32;
     static int indexOf(const LitVariant& variant);
 
 private:

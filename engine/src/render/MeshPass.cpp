@@ -198,7 +198,7 @@ void MeshPass::drawBatches(const std::vector<Batch>& batches, const FrameView& v
     for (const Batch& batch : batches) {
         const Item& item = *batch.first;
         // collect() already cleared receiveShadows in frames without shadows and beyond their distance.
-        const LitVariant variant{lighting.environment->fog, item.receiveShadows, item.image != nullptr};
+        const LitVariant variant{lighting.environment->fog, item.receiveShadows, item.image != nullptr, item.mesh->flat()};
         LitPrograms::Program* wanted = lit_.get(variant);
         if (!wanted) continue;
         if (wanted != program) {

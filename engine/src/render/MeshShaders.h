@@ -12,8 +12,18 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
-out vec3 vNormal;
 out vec4 vColor;
+#if FLAT
+// A face whose corners share one normal is lit the same all over: the sun's share and the ambient
+// light are worked out at its corners, not again in every pixel.
+uniform vec3 uTowardSun;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out float vSun;
+out vec3 vAmbient;
+#else
+out vec3 vNormal;
+#endif
 #if TEXTURED
 out vec2 vUv;
 #endif
@@ -26,7 +36,12 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(aNormalMatrix * aNormal);
     vWorldPosition = world.xyz;
+#if FLAT
+    vSun = max(dot(normal, uTowardSun), 0.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+#else
     vNormal = normal;
+#endif
     vColor = aColor;
 #if TEXTURED
     vUv = aUv;
@@ -42,18 +57,24 @@ void main() {
 
 // A software rasteriser runs both sides of every branch, so each choice that holds for a whole draw
 // (the fog's formula, shadows received, a texture) is made when the shader is compiled: the variant's
-// defines FOG_MODE (0 off, 1 linear, 2 exp, 3 exp2), SHADOWS and TEXTURED, each 0 or 1.
+// defines FOG_MODE (0 off, 1 linear, 2 exp, 3 exp2), SHADOWS, TEXTURED and FLAT (every face of the
+// mesh flat: lit at its corners, which light its front: back faces are culled), each 0 or 1.
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec4 vColor;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
-uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
+#if FLAT
+in float vSun;
+in vec3 vAmbient;
+#else
+in vec3 vNormal;
+uniform vec3 uTowardSun;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+#endif
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec4 uFog;     // unused, start, end, density
@@ -93,16 +114,21 @@ void main() {
 #if TEXTURED
     albedo *= texture(uTexture, vUv);
 #endif
+#if FLAT
+    float sun = vSun;
+    vec3 ambient = vAmbient;
+#else
     vec3 n = normalize(vNormal);
     n = gl_FrontFacing ? n : -n;
     float sun = max(dot(n, uTowardSun), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#endif
     float distance = length(vWorldPosition - uCameraPosition);
 #if SHADOWS
     // Shadows fade out before the shadow distance instead of ending at a line.
     float strength = uShadow.x * (1.0 - smoothstep(uShadow.z, uShadow.w, distance));
     sun *= 1.0 - strength * (1.0 - sunVisibility());
 #endif
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = albedo.rgb * (ambient + uSunColor * sun) + uEmissive;
     fragColor = vec4(mix(lit, uFogColor, fogAmount(distance)), albedo.a);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -104,13 +105,23 @@ bool Renderer::init(std::string& error) {
     passes_ = std::make_unique<Passes>();
     // The framebuffer bound now is the window's (not always 0, e.g. on iOS-like platforms).
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &passes_->targetFramebuffer);
-    if (!passes_->meshes.init(dialect_, error) || !passes_->sky.init(dialect_, error) ||
-        !passes_->particles.init(dialect_, error) || !passes_->ui.init(dialect_, error)) {
+    if (!passes_->ui.init(dialect_, error)) {
         error = std::string(glDialectName(dialect_)) + ": " + error;
         return false;
     }
     startup::mark("shaders compiled");
     return true;
+}
+
+bool Renderer::prepareScenePasses() {
+    if (scenePasses_ != ScenePasses::NotCompiled) return scenePasses_ == ScenePasses::Ready;
+    Passes& p = *passes_;
+    std::string error;
+    const bool compiled = p.meshes.init(dialect_, error) && p.sky.init(dialect_, error) && p.particles.init(dialect_, error);
+    scenePasses_ = compiled ? ScenePasses::Ready : ScenePasses::Failed;
+    if (!compiled) Log::error(std::string("the scene cannot be drawn: ") + glDialectName(dialect_) + ": " + error);
+    startup::mark("the scene's shaders compiled");
+    return compiled;
 }
 
 void Renderer::setSize(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight) {
@@ -182,7 +193,9 @@ void Renderer::prepareFrame() {
         startup::mark("UI laid out, its glyphs baked");
         uiLaidOutOnce_ = true;
     }
-    if (uiCovers) {
+    // The scene's passes are ready before they gather anything (their buffers come with them); where
+    // they cannot be, the scene is left out as under a covering UI.
+    if (uiCovers || !prepareScenePasses()) {
         p.scene = Passes::Scene::HiddenByUi;
     } else if (!camera) {
         p.scene = Passes::Scene::SkyOnly;

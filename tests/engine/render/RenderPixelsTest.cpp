@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDrawList.h"
+#include "render/GpuMesh.h"
 #include "render/LitPrograms.h"
 
 namespace {
@@ -232,8 +235,32 @@ TEST_P(RenderPixelsTest, EveryVariantOfTheLitShaderCompiles) {
                      engine::FogMode::ExponentialSquared})
         for (bool shadows : {false, true})
             for (bool textured : {false, true})
-                EXPECT_TRUE(programs.build({fog, shadows, textured}, error))
-                    << static_cast<int>(fog) << " " << shadows << " " << textured << ": " << error;
+                for (bool flat : {false, true})
+                    EXPECT_TRUE(programs.build({fog, shadows, textured, flat}, error))
+                        << static_cast<int>(fog) << " " << shadows << " " << textured << " " << flat << ": " << error;
+}
+
+// Only a mesh whose every face is flat is lit at its corners: one curved face anywhere in it (a
+// wheel's side, a ball) keeps the whole mesh lit in every pixel, or it would show its facets.
+TEST_P(RenderPixelsTest, OnlyMeshesOfFlatFacesAreLitAtTheirCorners) {
+    engine::Mesh boxWithBall = engine::Mesh::box({1, 1, 1});
+    boxWithBall.append(engine::Mesh::sphere(0.5f), glm::translate(engine::Mat4(1.0f), Vec3(2, 0, 0)));
+    const Vec3 corners[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0.5f, 1}, {0, 0, 1}};
+    const struct {
+        const char* what;
+        engine::Mesh mesh;
+        bool flat;
+    } cases[] = {{"box", engine::Mesh::box({1, 2, 3}), true},
+                 {"ramp", engine::Mesh::wedge({2, 1, 4}), true},
+                 {"course triangles", engine::Mesh::fromTriangles(corners), true},
+                 {"ball", engine::Mesh::sphere(1.0f), false},
+                 {"wheel", engine::Mesh::cylinder(0.5f, 0.3f), false},
+                 {"box with a ball", boxWithBall, false}};
+    for (const auto& c : cases) {
+        engine::GpuMesh gpu;
+        gpu.upload(c.mesh);
+        EXPECT_EQ(gpu.flat(), c.flat) << c.what;
+    }
 }
 
 // A panel and a textured quad over it, built by hand as the UI system would.

@@ -24,4 +24,18 @@ auto startWork(Work&& work) {
     return std::async(kHasThreads ? std::launch::async : std::launch::deferred, std::forward<Work>(work));
 }
 
+// Makes the calling thread the last to get a core when cores are short (the threads it starts
+// inherit that); does nothing where threads have no priorities of their own.
+void lowerThisThreadsPriority();
+
+// The same for work nobody waits for yet (the sounds, made after the first frame is shown): it takes
+// only the time the game's own threads and the GL driver's leave over.
+template <class Work>
+auto startIdleWork(Work work) {
+    return startWork([work = std::move(work)]() mutable {
+        lowerThisThreadsPriority();
+        return work();
+    });
+}
+
 }  // namespace engine

@@ -71,6 +71,11 @@ public:
     void setCheckErrors(bool check) { checkErrors_ = check; }
     // The next render phase draws whatever it shows (the window's pixels were lost or exposed).
     void redrawNext();
+    // Compiles the shaders the scene is drawn with (meshes, sky, particles), if not yet. The first
+    // screen, a splash over everything, needs only the UI's, compiled with the renderer; the loop
+    // calls this in the time it has after the first frame, and drawing a scene calls it before.
+    // False (logged once) when they cannot be compiled: the scene is then not drawn.
+    bool prepareScenePasses();
 
     void render() override;
     // Draws the current state of the scene into the bound framebuffer, always.
@@ -105,6 +110,8 @@ private:
     bool skipUnchanged_ = false;
     bool checkErrors_ = true;
     bool drewLastFrame_ = false;
+    enum class ScenePasses : uint8_t { NotCompiled, Ready, Failed };
+    ScenePasses scenePasses_ = ScenePasses::NotCompiled;
     float resolutionScale_ = 1.0f;
     RenderStats stats_;
 };
