@@ -9,6 +9,7 @@
 #include "TouchControl.h"
 #include "UiKit.h"
 #include "driving/DrivingHud.h"
+#include "driving/PauseWhenHidden.h"
 #include "driving/TutorialText.h"
 #include "driving/UIController.h"
 #include "services/CallAds.h"
@@ -294,6 +295,8 @@ void buildDrivingUi(engine::World& world, UIController& flow) {
                           {"pausePanel", "Resume"},
                           {"controlsPanel", "PauseButton"},
                       });
+    GameObject* pause = canvas.findDescendant("PauseButton");
+    canvas.addComponent<PauseWhenHidden>().pauseButton = pause->getComponent<ui::Button>();
 }
 
 }  // namespace content

@@ -139,3 +139,29 @@ export async function touchToMainMenu(page) {
   await waitForElement(page, 'PlayButton');
   expect('the main menu is up after consent and splash', (await askGame(page, 'stunthaul_object_active', ['mainMenu'])) === 1);
 }
+
+// Two screenshots (PNG buffers) of the same size compared in the page: the share of their pixels
+// that differ by more than 8 in a channel, and how many distinct colours the second holds (a
+// screen of one colour holds 1).
+export async function comparePictures(page, first, second) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (base64) => {
+      const picture = new Image();
+      picture.src = `data:image/png;base64,${base64}`;
+      await picture.decode();
+      const canvas = new OffscreenCanvas(picture.width, picture.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      return context.getImageData(0, 0, picture.width, picture.height).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    if (pa.length !== pb.length) return { differing: 1, colours: 0 };
+    let differing = 0;
+    const colours = new Set();
+    for (let i = 0; i < pa.length; i += 4) {
+      if (Math.abs(pa[i] - pb[i]) > 8 || Math.abs(pa[i + 1] - pb[i + 1]) > 8 || Math.abs(pa[i + 2] - pb[i + 2]) > 8) differing++;
+      if (colours.size < 1000) colours.add((pb[i] << 16) | (pb[i + 1] << 8) | pb[i + 2]);
+    }
+    return { differing: differing / (pa.length / 4), colours: colours.size };
+  }, Buffer.from(first).toString('base64'), Buffer.from(second).toString('base64'));
+}

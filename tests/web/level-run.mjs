@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { centreOf, pause, runInBrowser, tapElement, waitForElement, waitForFrames, waitForStateKept } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-level-run';
-const dir = process.argv[3] ?? 'build/web/app';
+const dir = process.argv[3] ?? 'build/web/site';
 mkdirSync(outDir, { recursive: true });
 
 const status = await runInBrowser(dir, async (page) => {

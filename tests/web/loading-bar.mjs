@@ -7,7 +7,7 @@ import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, pause, runInBrowser, waitForFrames } from './browser.mjs';
 
-const dir = process.argv[2] ?? 'build/web/app';
+const dir = process.argv[2] ?? 'build/web/site';
 const size = (name) => statSync(join(dir, name)).size;
 
 const status = await runInBrowser(dir, async (page) => {

@@ -1,5 +1,5 @@
 // Runs one of the game's automation scripts in the browser, in the scripted page
-// (stunthaul-scripted.html), and exits with the script's status; the files its `screenshot` lines
+// (stunthaul-scripted.html, built apart in build/web/test-pages), and exits with the script's status; the files its `screenshot` lines
 // write in the page are copied to OUT_DIR.
 //   node tests/web/script-run.mjs SCRIPT [OUT_DIR [GAME ARGUMENTS...]]
 //   e.g. node tests/web/script-run.mjs tests/web/level1-autopilot.script web-out --level 1
@@ -10,7 +10,7 @@ import { runInBrowser } from './browser.mjs';
 
 const [scriptFile, outDir = 'web-script', ...args] = process.argv.slice(2);
 const script = readFileSync(scriptFile, 'utf8');
-const dir = process.env.STUNTHAUL_WEB_DIR ?? 'build/web/app';
+const dir = process.env.STUNTHAUL_WEB_TEST_DIR ?? 'build/web/test-pages';
 mkdirSync(outDir, { recursive: true });
 let scriptStatus = 1;
 const status = await runInBrowser(dir, async (page) => {

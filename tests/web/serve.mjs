@@ -1,5 +1,5 @@
 // Serves the web build on 127.0.0.1 (the page needs http: a file:// page cannot fetch its .wasm).
-//   node tests/web/serve.mjs [DIR] [PORT]     DIR defaults to build/web/app, PORT to 8024 (0: any free)
+//   node tests/web/serve.mjs [DIR] [PORT]     DIR defaults to build/web/site, PORT to 8024 (0: any free)
 // As a module, serve(dir, port) resolves to the server once it listens.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -39,7 +39,7 @@ export function serve(dir, port = 0) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const dir = process.argv[2] ?? 'build/web/app';
+  const dir = process.argv[2] ?? 'build/web/site';
   const port = Number(process.argv[3] ?? 8024);
   const server = await serve(dir, port);
   console.log(`serving ${resolve(dir)} on http://127.0.0.1:${server.address().port}/`);

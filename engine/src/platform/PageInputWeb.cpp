@@ -32,6 +32,12 @@ void listen() {
     });
 }
 
+void listenForSight() {
+    EM_ASM({
+        if (typeof window !== 'undefined') Module.pageSight.listen(Module._engine_page_shown);
+    });
+}
+
 void leavePage() {
     EM_ASM({
         if (typeof window !== 'undefined') Module.backKey.leavePage();

@@ -135,9 +135,21 @@ void Renderer::redrawNext() {
     if (passes_) passes_->shownValid = false;
 }
 
+void Renderer::contextLost() {
+    passes_.reset();
+    drewLastFrame_ = false;
+}
+
+bool Renderer::contextRestored(std::string& error) {
+    if (passes_) return true;
+    if (init(error)) return true;
+    passes_.reset();
+    return false;
+}
+
 void Renderer::render() {
     drewLastFrame_ = false;
-    if (!drawing_) return;
+    if (!drawing_ || lost()) return;
     Passes& p = *passes_;
     prepareFrame();
     if (skipUnchanged_) {
@@ -155,6 +167,7 @@ void Renderer::render() {
 }
 
 void Renderer::drawFrame() {
+    if (lost()) return;
     prepareFrame();
     drawPrepared();
 }
@@ -329,6 +342,10 @@ size_t Renderer::textureBytes() const {
 void Renderer::finish() const { glFinish(); }
 
 void Renderer::readPixels(Image& out) const {
+    if (lost()) {
+        out = Image();
+        return;
+    }
     out = Image(drawableWidth_, drawableHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(passes_->targetFramebuffer));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

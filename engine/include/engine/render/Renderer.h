@@ -71,11 +71,20 @@ public:
     void setCheckErrors(bool check) { checkErrors_ = check; }
     // The next render phase draws whatever it shows (the window's pixels were lost or exposed).
     void redrawNext();
+    // The context and everything made on it are gone (a browser drops a page's WebGL context under
+    // memory pressure): every GPU copy is let go and nothing is drawn until contextRestored(), which,
+    // on the context made again (current, its target framebuffer bound), makes the shaders, the shadow
+    // map and the scaled target afresh; meshes, pictures and the UI's glyphs are copied again as they
+    // are next drawn, so the next frame shows what the lost one would have. False, with the reason,
+    // when the shaders cannot be made again (the renderer then stays lost).
+    void contextLost();
+    bool contextRestored(std::string& error);
+    bool lost() const { return passes_ == nullptr; }
 
     void render() override;
-    // Draws the current state of the scene into the bound framebuffer, always.
+    // Draws the current state of the scene into the bound framebuffer, always (unless lost).
     void drawFrame();
-    // The framebuffer as last drawn, rows top to bottom, fully opaque.
+    // The framebuffer as last drawn, rows top to bottom, fully opaque (empty while lost).
     void readPixels(Image& out) const;
     // Waits until the GPU has finished what was drawn (for timing a frame).
     void finish() const;
