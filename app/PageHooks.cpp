@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TouchControl.h"
 #include "VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +66,44 @@ EMSCRIPTEN_KEEPALIVE float stunthaul_truck_speed() {
 EMSCRIPTEN_KEEPALIVE float stunthaul_truck_heading() {
     const auto* truck = playerTruck();
     return truck ? truck->transform().eulerAngles().y : NAN;
+}
+
+// Every control a finger can reach on screen now (a button, a toggle, a driving control), in the page's
+// CSS pixels, as a JSON array of {"name":..,"x":..,"y":..,"width":..,"height":..}, for the layout
+// check: whether each is large enough for a thumb, clear of its neighbours and inside the safe area.
+EMSCRIPTEN_KEEPALIVE const char* stunthaul_controls() {
+    static std::string answer;
+    answer = "[";
+    engine::Engine& engine = engine::Engine::current();
+    auto* ui = engine::ui::UiSystem::of(engine);
+    const glm::ivec2 window = engine::Input::windowSize();
+    double cssWidth = 0.0, cssHeight = 0.0;
+    if (!ui || window.x <= 0 || window.y <= 0 ||
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+        return "[]";
+    ui->layout(window.x, window.y);
+    const double sx = cssWidth / window.x, sy = cssHeight / window.y;
+    for (const auto& e : ui->elements()) {
+        if (!e.object->activeInHierarchy()) continue;
+        bool control = false;
+        for (const auto& component : e.object->components()) {
+            if (auto* s = dynamic_cast<const engine::ui::Selectable*>(component.get()); s && s->acceptsClicks())
+                control = true;
+            if (auto* t = dynamic_cast<const vehicle::TouchControl*>(component.get()); t && t->isActiveAndEnabled())
+                control = true;
+        }
+        const engine::ui::UiRect& r = e.box.rect;
+        if (!control || r.width <= 0.0f || r.height <= 0.0f) continue;
+        const engine::ui::Graphic* top = ui->raycast(r.center());
+        if (!top || !isWithin(&top->gameObject(), e.object)) continue;  // covered: not there for a finger
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, R"(%s{"name":"%s","x":%.1f,"y":%.1f,"width":%.1f,"height":%.1f})",
+                      answer.size() > 1 ? "," : "", e.object->name().c_str(), r.x * sx, r.y * sy, r.width * sx,
+                      r.height * sy);
+        answer += buffer;
+    }
+    answer += "]";
+    return answer.c_str();
 }
 
 // Where the topmost element of that name on screen is, in the page's CSS pixels (what a touch event

@@ -66,9 +66,10 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
 // said) in a new browser with `args` as the game's command line, `script` as its automation script
 // (the scripted page) and `userDataDir` as its profile, runs `body(page, log, browser)` and closes
 // everything; resolves to the exit status: 0, or 1 when the body threw (its message printed) or
-// returned false. The page's saved state belongs to its origin, the port included.
-export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare } = {}) {
-  const server = await serve(dir, port);
+// returned false. The page's saved state belongs to its origin, the port included. The files go
+// compressed where the browser accepts it (serve.mjs), unless `compressed` is false.
+export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare, compressed = true } = {}) {
+  const server = await serve(dir, port, { compressed });
   const browser = await openBrowser(userDataDir);
   try {
     const log = [];

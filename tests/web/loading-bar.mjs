@@ -41,5 +41,7 @@ const status = await runInBrowser(dir, async (page) => {
     between.length >= 5 && widths.every((w, i) => i === 0 || w >= widths[i - 1]));
   expect('the bar hides once the game starts', end.hidden);
   console.log('web loading bar: the wasm and the packed files followed byte by byte on a slow connection');
-});
+  // Sent as they are: the bar counts the wasm's bytes as they reach the compiler, which a compressed
+  // response's length does not measure.
+}, { compressed: false });
 process.exit(status);

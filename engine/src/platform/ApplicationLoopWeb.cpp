@@ -84,8 +84,15 @@ EM_BOOL contextRestored(int, const void*, void*) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_shown(int shown) { pageShown(shown != 0); }
 
+// A phone's browser gives the page its screen at the device's pixel ratio (a 780x360 screen at 3 is
+// 2340x1080, 2.5 million pixels): the scene is drawn at no more pixels than 960x540 has (a little
+// more than one a CSS pixel there) and stretched over it. At 1280x720's count SwiftShader drew the
+// levels at about 40 frames a second on that screen, at 960x540's 45 to 49.
+constexpr int kScenePixelLimit = 960 * 540;
+
 int Application::run(Engine& engine, const ScriptRunner* script) {
     stack_->renderer().setCheckErrors(false);
+    stack_->renderer().setScenePixelLimit(kScenePixelLimit);
     page_input::listen();
     running = {this, &engine};
     emscripten_set_webglcontextlost_callback("#canvas", nullptr, true, contextLost);

@@ -125,6 +125,12 @@ void Renderer::setResolutionScale(float scale) {
     resolutionScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, kMinResolutionScale, 1.0f);
 }
 
+float Renderer::sceneScale() const {
+    const double pixels = static_cast<double>(drawableWidth_) * drawableHeight_;
+    if (scenePixelLimit_ <= 0 || pixels <= scenePixelLimit_) return resolutionScale_;
+    return resolutionScale_ * static_cast<float>(std::sqrt(scenePixelLimit_ / pixels));
+}
+
 void Renderer::setDrawing(bool drawing) {
     drawing_ = drawing;
     // What a hidden window shows when it comes back is not known.
@@ -211,7 +217,7 @@ void Renderer::prepareFrame() {
         }
         p.shadows = light && light->shadows && light->shadowStrength > 0.0f;
         if (p.shadows) {
-            p.shadowMap.setSize(ShadowMap::sizeFor(resolutionScale_));
+            p.shadowMap.setSize(ShadowMap::sizeFor(sceneScale()));
             p.shadowMap.fit(*camera, aspect, *light);
             p.lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
             p.lighting.shadowDistance = light->shadowDistance;
@@ -228,7 +234,7 @@ void Renderer::describeFrame(PictureRecord& record) const {
     const Passes& p = *passes_;
     record.clear();
     for (int size : {drawableWidth_, drawableHeight_, windowWidth_, windowHeight_}) record.add(size);
-    record.add(resolutionScale_);
+    record.add(sceneScale());
     record.add(p.scene);
     if (uiLayer_) p.ui.describe(record);
     if (p.scene == Passes::Scene::HiddenByUi) return;
@@ -272,15 +278,16 @@ void Renderer::drawPrepared() {
     glDisable(GL_BLEND);
 
     // The scene goes straight to the target at the full size, or to the scaled target to be stretched.
-    const bool scaled = resolutionScale_ < 1.0f && p.scene != Passes::Scene::HiddenByUi;
+    const float sceneScale = this->sceneScale();
+    const bool scaled = sceneScale < 1.0f && p.scene != Passes::Scene::HiddenByUi;
     const auto bindScene = [&] {
         if (!scaled) {
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
             glViewport(0, 0, drawableWidth_, drawableHeight_);
             return;
         }
-        const auto scaledSize = [this](int size) {
-            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * resolutionScale_)));
+        const auto scaledSize = [sceneScale](int size) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * sceneScale)));
         };
         p.scaled.bind(scaledSize(drawableWidth_), scaledSize(drawableHeight_));
     };

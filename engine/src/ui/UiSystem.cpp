@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "UiAtlas.h"
 #include "UiPainter.h"
@@ -47,11 +48,17 @@ void UiSystem::layout(int windowWidth, int windowHeight) {
         if (c->enabled() && isRootCanvas(*c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    // The safe area, never less than a pixel; insets that leave none are ignored.
+    const float left = std::max(safeArea_.left, 0.0f), right = std::max(safeArea_.right, 0.0f);
+    const float top = std::max(safeArea_.top, 0.0f), bottom = std::max(safeArea_.bottom, 0.0f);
+    const bool inset = left + right < layoutSize_.x - 1.0f && top + bottom < layoutSize_.y - 1.0f;
+    const int safeWidth = inset ? static_cast<int>(std::lround(layoutSize_.x - left - right)) : windowWidth;
+    const int safeHeight = inset ? static_cast<int>(std::lround(layoutSize_.y - top - bottom)) : windowHeight;
     for (Canvas* canvas : canvases) {
-        const float scale = canvas->scaleFactor(windowWidth, windowHeight);
+        const float scale = canvas->scaleFactor(safeWidth, safeHeight);
         UiBox root;
-        root.layout.max = canvas->sizeFor(windowWidth, windowHeight);
-        root.mapping.origin = {0.0f, layoutSize_.y};
+        root.layout.max = canvas->sizeFor(safeWidth, safeHeight);
+        root.mapping.origin = inset ? Vec2(left, layoutSize_.y - bottom) : Vec2(0.0f, layoutSize_.y);
         root.mapping.scale = Vec2(scale);
         root.rect = root.mapping.apply(root.layout);
         visit(canvas->gameObject(), root, true);

@@ -8,6 +8,7 @@
 // of the engine running when it is asked for a frame. GPU copies of meshes and pictures are made the
 // first time they are drawn and kept until their data is gone.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -56,6 +57,14 @@ public:
     static constexpr float kMinResolutionScale = 0.5f;
     void setResolutionScale(float scale);
     float resolutionScale() const { return resolutionScale_; }
+    // The most pixels the scene is drawn at, whatever the framebuffer's size (0: no limit): a phone's
+    // screen at three device pixels per CSS pixel has far more than its GPU can shade 60 times a
+    // second. Over it, the scene is drawn smaller by the same share on both sides, the resolution
+    // scale applied on top (so its steps still make the picture cheaper), the shadow map with it; the
+    // UI stays sharp.
+    void setScenePixelLimit(int pixels) { scenePixelLimit_ = std::max(pixels, 0); }
+    // The share of the framebuffer's width and height the scene is drawn at now.
+    float sceneScale() const;
 
     // Off while the window is minimised: the render phase then draws nothing.
     void setDrawing(bool drawing);
@@ -115,6 +124,7 @@ private:
     bool checkErrors_ = true;
     bool drewLastFrame_ = false;
     float resolutionScale_ = 1.0f;
+    int scenePixelLimit_ = 0;
     RenderStats stats_;
 };
 
