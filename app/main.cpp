@@ -12,6 +12,7 @@
 #include "InterstitialPacing.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
+#include "IconCommand.h"
 #include "CourseReport.h"
 #include "Demo.h"
 #include "NativeLayer.h"
@@ -232,6 +233,12 @@ int main(int argc, char** argv) {
     report->add_option("LAST", reportLast, "Last level (default 100, or FIRST when only FIRST is given)")
         ->check(CLI::Range(1, kLastLevel));
 
+    int iconSize = 0;
+    std::string iconFile;
+    CLI::App* icon = app.add_subcommand("icon", "Draw the game's icon, SIZE pixels square, to a PNG");
+    icon->add_option("SIZE", iconSize, "Width and height in pixels")->required();
+    icon->add_option("FILE", iconFile, "PNG to write")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -243,6 +250,7 @@ int main(int argc, char** argv) {
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
+    if (icon->parsed()) return drawIcon(iconSize, iconFile);
     if (report->parsed()) {
         if (report->count("FIRST") && !report->count("LAST")) reportLast = reportFirst;
         if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");

@@ -41,6 +41,7 @@ STUNTHAUL_WEB_VIEWPORT=780x360@3 check out-of-sight tests/web/out-of-sight.mjs "
 STUNTHAUL_WEB_VIEWPORT=780x360@3 check context-loss tests/web/context-loss.mjs "$out/context-loss"
 check deploy-folder tests/web/deploy-folder.mjs
 check compressed-download tests/web/compressed-download.mjs
+check offline tests/web/offline.mjs
 check layout tests/web/layout-check.mjs "$out/layout"
 STUNTHAUL_WEB_VIEWPORT=780x360@3 check driving-fps tests/web/driving-fps.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
