@@ -29,6 +29,21 @@ bool isWithin(const engine::GameObject* object, const engine::GameObject* ancest
     return false;
 }
 
+// The UI laid out as a finger meets it this frame (tweens may have moved things since the last), with
+// the page's CSS pixels per window pixel; null before there is a UI and a canvas.
+engine::ui::UiSystem* uiAsAFingerMeetsIt(double& sx, double& sy) {
+    auto* ui = engine::ui::UiSystem::of(engine::Engine::current());
+    const glm::ivec2 window = engine::Input::windowSize();
+    double cssWidth = 0.0, cssHeight = 0.0;
+    if (!ui || window.x <= 0 || window.y <= 0 ||
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+        return nullptr;
+    ui->layout(window.x, window.y);
+    sx = cssWidth / window.x;
+    sy = cssHeight / window.y;
+    return ui;
+}
+
 // A control that refuses presses (greyed, or not yet live) is not there for a finger.
 bool refusesPresses(const engine::GameObject& object) {
     for (const auto& component : object.components())
@@ -74,15 +89,9 @@ EMSCRIPTEN_KEEPALIVE float stunthaul_truck_heading() {
 EMSCRIPTEN_KEEPALIVE const char* stunthaul_controls() {
     static std::string answer;
     answer = "[";
-    engine::Engine& engine = engine::Engine::current();
-    auto* ui = engine::ui::UiSystem::of(engine);
-    const glm::ivec2 window = engine::Input::windowSize();
-    double cssWidth = 0.0, cssHeight = 0.0;
-    if (!ui || window.x <= 0 || window.y <= 0 ||
-        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
-        return "[]";
-    ui->layout(window.x, window.y);
-    const double sx = cssWidth / window.x, sy = cssHeight / window.y;
+    double sx = 0.0, sy = 0.0;
+    const engine::ui::UiSystem* ui = uiAsAFingerMeetsIt(sx, sy);
+    if (!ui) return "[]";
     for (const auto& e : ui->elements()) {
         if (!e.object->activeInHierarchy()) continue;
         bool control = false;
@@ -113,22 +122,15 @@ EMSCRIPTEN_KEEPALIVE const char* stunthaul_controls() {
 EMSCRIPTEN_KEEPALIVE const char* stunthaul_element_rect(const char* name) {
     static std::string answer;
     answer.clear();
-    engine::Engine& engine = engine::Engine::current();
-    auto* ui = engine::ui::UiSystem::of(engine);
-    const glm::ivec2 window = engine::Input::windowSize();
-    double cssWidth = 0.0, cssHeight = 0.0;
-    if (!ui || window.x <= 0 || window.y <= 0 ||
-        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
-        return answer.c_str();
-    // The layout a finger meets this frame (tweens may have moved things since the last).
-    ui->layout(window.x, window.y);
+    double sx = 0.0, sy = 0.0;
+    const engine::ui::UiSystem* ui = uiAsAFingerMeetsIt(sx, sy);
+    if (!ui) return answer.c_str();
     const auto& elements = ui->elements();
     for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
         if (e->object->name() != name || !e->object->activeInHierarchy()) continue;
         const engine::ui::UiRect& r = e->box.rect;
         const engine::ui::Graphic* top = ui->raycast(r.center());
         const bool reachable = top && isWithin(&top->gameObject(), e->object) && !refusesPresses(*e->object);
-        const double sx = cssWidth / window.x, sy = cssHeight / window.y;
         char buffer[160];
         std::snprintf(buffer, sizeof buffer, R"({"x":%.1f,"y":%.1f,"width":%.1f,"height":%.1f,"reachable":%s})",
                       r.x * sx, r.y * sy, r.width * sx, r.height * sy, reachable ? "true" : "false");

@@ -9,8 +9,9 @@ const FILES = ['./', 'stunthaul.html', 'stunthaul.js', 'stunthaul.wasm', 'stunth
   'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  // `reload`: past the browser's own HTTP cache, so the version's files are the server's.
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })))));
+  // `no-cache`: what the browser's HTTP cache holds only once the server says it is current, so the
+  // version's files are the server's (and the page's own download is reused where it is).
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -42,6 +42,7 @@ const status = await runInBrowser(dir, async (page) => {
   expect('the bar hides once the game starts', end.hidden);
   console.log('web loading bar: the wasm and the packed files followed byte by byte on a slow connection');
   // Sent as they are: the bar counts the wasm's bytes as they reach the compiler, which a compressed
-  // response's length does not measure.
-}, { compressed: false });
+  // response's length does not measure. Past the service worker: the reload is a first visit's
+  // download, not the files it kept.
+}, { compressed: false, prepare: (page) => page.setBypassServiceWorker(true) });
 process.exit(status);

@@ -66,13 +66,18 @@ try {
   const during = await page.evaluate(() => document.documentElement.outerHTML.includes('the second version'));
   expect('while the old version plays its page is the old one', !during);
   await page.close();
-  // The old page closed, the new worker takes over; the next visit is the new version, alone.
-  const next = await openGame(browser, url, log);
-  await waitForFrames(next, 1);
+  // The old page closed, the new worker takes over once no page of the old version is open; a visit
+  // that came too soon is still the old version's (and holds the new one back): it is closed and
+  // made again, as a player would come back later.
+  let next = null;
   let after = [];
-  for (const until = Date.now() + 20000; Date.now() < until; await pause(200)) {
+  for (let visit = 0; visit < 10; ++visit) {
+    await pause(1000);
+    next = await openGame(browser, url, log);
+    await waitForFrames(next, 1);
     after = await next.evaluate(() => caches.keys());
     if (after.length === 1 && after[0] === 'stunthaul-second') break;
+    await next.close();
   }
   await next.reload({ waitUntil: 'load' });
   await waitForFrames(next, 1);

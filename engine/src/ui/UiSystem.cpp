@@ -61,7 +61,24 @@ void UiSystem::layout(int windowWidth, int windowHeight) {
         root.mapping.origin = inset ? Vec2(left, layoutSize_.y - bottom) : Vec2(0.0f, layoutSize_.y);
         root.mapping.scale = Vec2(scale);
         root.rect = root.mapping.apply(root.layout);
+        const size_t first = elements_.size();
         visit(canvas->gameObject(), root, true);
+        if (inset) coverTheInsets(canvas->gameObject(), first);
+    }
+}
+
+// A backdrop or a dim that fills its canvas fills the whole window, under the notch too (drawn and
+// taking touches there, so nothing shows or is reached through the edges); what it holds stays laid
+// out in the safe area.
+void UiSystem::coverTheInsets(const GameObject& canvasRoot, size_t first) {
+    const UiRect window{0.0f, 0.0f, layoutSize_.x, layoutSize_.y};
+    for (size_t i = first; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        if (e.object->parent() != &canvasRoot) continue;
+        const RectTransform* rt = e.object->getComponent<RectTransform>();
+        if (rt && rt->anchorMin() == Vec2(0.0f) && rt->anchorMax() == Vec2(1.0f) && rt->sizeDelta() == Vec2(0.0f) &&
+            rt->anchoredPosition() == Vec2(0.0f) && rt->localScale() == Vec2(1.0f))
+            e.box.rect = window;
     }
 }
 

@@ -51,14 +51,21 @@ TEST_F(UiTest, TheSafeAreaIsTheCanvasWindow) {
     ui.layout(780, 360);
     const float w = 780 - 44 - 30, h = 360 - 21;
     const float s = std::sqrt(w / 1280.0f * h / 720.0f);
-    expectRect(filled.rect(), 44, 0, w, h);
     expectRect(topRight.rect(), 44 + w - 220 * s, 20 * s, 200 * s, 100 * s);
-    EXPECT_EQ(ui.raycast({43, 100}), nullptr) << "nothing of the UI under the notch";
-    EXPECT_NE(ui.raycast({45, 100}), nullptr);
+    // A filling backdrop reaches under the notch, and so is drawn and hit there; what it holds is not.
+    RectTransform& inside = createElement(filled.gameObject(), "Inside", Place::fill());
+    ui.layout(780, 360);
+    expectRect(inside.rect(), 44, 0, w, h);
+    EXPECT_EQ(ui.raycast({20, 100}), filled.gameObject().getComponent<UiImage>());
+    const engine::ui::UiBox* drawn = nullptr;
+    for (const auto& e : ui.elements())
+        if (e.object == &filled.gameObject()) drawn = &e.box;
+    ASSERT_NE(drawn, nullptr);
+    expectRect(drawn->rect, 0, 0, 780, 360);
     // Insets that leave no screen are not a safe area.
     ui.setSafeArea({500, 0, 500, 0});
     ui.layout(780, 360);
-    expectRect(filled.rect(), 0, 0, 780, 360);
+    expectRect(inside.rect(), 0, 0, 780, 360);
 }
 
 TEST_F(UiTest, ScaleAndPivotCarryToChildren) {

@@ -46,7 +46,8 @@ public:
 
     // The edges of the window a phone's notch, rounded corners or home bar may hide, in window pixels:
     // every canvas is laid out in the rest (the safe area), so no control sits under them; the
-    // scene still fills the whole window. None by default.
+    // scene still fills the whole window, and so does an element that fills its canvas (a backdrop,
+    // a dim), what it holds staying in the safe area. None by default.
     struct SafeArea {
         float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
     };
@@ -77,6 +78,7 @@ public:
 
 private:
     void visit(GameObject& object, const UiBox& parent, bool isCanvasRoot);
+    void coverTheInsets(const GameObject& canvasRoot, size_t first);
     void release(int fingerId, Vec2 position, bool click);
 
     Engine* engine_;
