@@ -1,28 +1,22 @@
 #include "CourseReport.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 #include <cstdio>
 #include <string>
 
-#include "AdsMode.h"
-#include "Scenes.h"
-#include "VehicleController.h"
+#include "ads/AdsMode.h"
+#include "LevelDrive.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
-#include "driving/DrivingScriptCommands.h"
 #include "driving/GameManager.h"
 #include "driving/obstacles.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/ui/UiScriptCommands.h"
-#include "engine/ui/UiSystem.h"
 #include "assembly/LevelRecipes.h"
 
 namespace {
@@ -146,26 +140,12 @@ private:
 };
 
 LevelFigures driveLevel(int level) {
-    engine::ScriptRunner script;
-    engine::addUiScriptCommands(script);
-    addDrivingScriptCommands(script);
-    std::string error;
-    script.loadText("course-report",
-                    "set-pref SelectedCar 0\nset-pref LevelNo " + std::to_string(level) +
-                        "\nset-pref Tutorial 1\nautodrive 300\n",
-                    error);
-    engine::EngineConfig config;
-    config.clockSource = std::make_unique<engine::FixedStepClockSource>(1.0 / 60.0);
-    engine::Engine engine(std::move(config));
-    engine::InputSystem input(engine);
-    engine::PhysicsSystem physics(engine);
-    engine::ui::UiSystem ui(engine);
-    content::registerScenes(engine.scenes());
-    script.applyPrelude(engine);
-    engine.scenes().loadNow(*engine.scenes().indexOf(content::DrivingScene));
-    Recorder recorder(engine);
-    engine::runHeadless(engine, &script, 0.0, [&recorder] { recorder.afterFrame(); });
-    return recorder.figures;
+    std::optional<Recorder> recorder;
+    driveLevelHeadless(level, "", [&recorder](engine::Engine& engine) {
+        if (!recorder) recorder.emplace(engine);
+        recorder->afterFrame();
+    });
+    return recorder ? recorder->figures : LevelFigures{};
 }
 
 }  // namespace

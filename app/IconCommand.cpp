@@ -10,7 +10,7 @@
 #include "engine/platform/OffscreenGraphics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "TouchControl.h"
-#include "VehicleController.h"
+#include "vehicle/TouchControl.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -21,6 +21,8 @@ int printPrefs(const std::filesystem::path& dataDir, std::ostream& out) {
         out << key << '=';
         if (const auto* number = std::get_if<int64_t>(&value))
             out << *number;
+        else if (const auto* real = std::get_if<double>(&value))
+            out << *real;
         else
             out << '"' << std::get<std::string>(value) << '"';
         out << '\n';

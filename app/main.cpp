@@ -7,15 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "AdsMode.h"
+#include "ads/AdsMode.h"
 #include "AutoDetail.h"
-#include "InterstitialPacing.h"
+#include "ads/InterstitialPacing.h"
+#include "ads/PlacementRules.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
 #include "IconCommand.h"
 #include "CourseReport.h"
+#include "TargetTimes.h"
 #include "Demo.h"
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "PrefsCommand.h"
 #include "Scenes.h"
 #include "driving/CameraScriptCommands.h"
@@ -43,7 +45,8 @@
 #include "engine/ui/UiScriptCommands.h"
 #include "engine/ui/UiSystem.h"
 #include "profile/GraphicsSettings.h"
-#include "profile/PrefKeys.h"
+#include "profile/Progress.h"
+#include "profile/SaveNotice.h"
 
 namespace {
 
@@ -55,9 +58,11 @@ struct Options {
     double fixedDt = 1.0 / 60.0;
     std::string ads = "fill";
     std::string adCap;  // seconds between interstitials, "off", or empty for the service's own cap
+    std::string adRules;  // where interstitials may show: "default", "open" or a list; empty: default
     std::optional<int> level;  // stored as "LevelNo" before the driving scene opens
     std::string clock;  // a local instant "YYYY-MM-DDTHH:MM:SS", or empty for the device's clock
     glm::ivec2 size{1280, 720};  // the window, or the offscreen frame, in pixels
+    std::string log = "info";    // the lowest level of line written: debug, info or error
 };
 
 // "WIDTHxHEIGHT", each 64 to 8192 pixels.
@@ -70,6 +75,23 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
     if (!inRange(width) || !inRange(height)) return std::nullopt;
     return glm::ivec2(*width, *height);
 }
+
+// The levels a tool subcommand drives: FIRST and LAST, 1 to 100 unless given, FIRST alone that level.
+struct LevelRange {
+    int first = 1;
+    int last = kLastLevel;
+
+    void addTo(CLI::App& command) {
+        command.add_option("FIRST", first, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
+        command.add_option("LAST", last, "Last level (default 100, or FIRST when only FIRST is given)")
+            ->check(CLI::Range(1, kLastLevel));
+    }
+    // False when the range runs backwards.
+    bool settle(const CLI::App& command) {
+        if (command.count("FIRST") && !command.count("LAST")) last = first;
+        return first <= last;
+    }
+};
 
 // How long the game runs headless when no script says otherwise (simulated seconds).
 constexpr double kHeadlessRunSeconds = 5.0;
@@ -88,6 +110,7 @@ std::optional<int> sceneIndex(const engine::SceneManager& scenes, const std::str
 }
 
 int runGame(const Options& options) {
+    engine::Log::setLevel(*engine::Log::parseLevel(options.log));
     // The window comes first: a windowed engine runs on the real clock, a headless one on a fixed step.
     engine::Application window;
     bool windowed = false;
@@ -143,11 +166,13 @@ int runGame(const Options& options) {
     if (!windowed) native::setAddressOpener([](std::string_view) { return true; });
     engine.addSystem(audio);
     content::registerScenes(engine.scenes());
+    SaveNotice::install(engine.world());
     // Read by the advertising service when it is made and when it starts, so before the first scene.
     ads::setMode(*ads::parseMode(options.ads));
     if (!options.adCap.empty()) ads::setInterstitialCap(*ads::parseInterstitialCap(options.adCap));
+    if (!options.adRules.empty()) ads::setPlacementRules(*ads::parsePlacementRules(options.adRules));
 
-    if (options.level) engine.prefs().setInt(PrefKeys::LevelNo, *options.level);
+    if (options.level) Progress::setLevel(*options.level);
     const bool driving = demo || options.level;
     const auto start = driving ? engine.scenes().indexOf(content::DrivingScene) : sceneIndex(engine.scenes(), options.scene);
     if (!start) return fail("no scene '" + options.scene + "'");
@@ -183,7 +208,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Stunt Haul, a truck stunt-driving game", "stunthaul"};
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window or audio, at a fixed step");
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved state and logs (default: per-user folder)");
+    // An empty name would quietly mean the player's own folder, as if the option were left out.
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved state and logs (default: per-user folder)")
+        ->check([](const std::string& folder) { return folder.empty() ? std::string("an empty folder name") : std::string(); });
     app.add_option("--scene", options.scene, "Scene to start in, by name or build index");
     app.add_option("--script", options.script, "Automation script to run")->check(CLI::ExistingFile);
     // Checked as a number first: NaN passes every range check and would stop the clock for ever.
@@ -196,6 +223,8 @@ int main(int argc, char** argv) {
             },
             "SECONDS", "frame step"));
     app.add_option("--level", options.level, "Store this level number and open the driving scene");
+    app.add_option("--log", options.log, "Lowest level of log line written: debug, info or error (default info)")
+        ->check(CLI::IsMember({"debug", "info", "error"}));
     app.add_option("--ads", options.ads, "Adverts: fill, nofill or off (default fill)")
         ->check(CLI::IsMember({"fill", "nofill", "off"}));
     app.add_option("--ad-cap", options.adCap,
@@ -206,6 +235,14 @@ int main(int argc, char** argv) {
                 return ads::parseInterstitialCap(text) ? std::string() : "not a number of seconds or off: " + text;
             },
             "SECONDS|off", "interstitial cap"));
+    app.add_option("--ad-rules", options.adRules,
+                   "Where the advertising service shows interstitials: default (none on pause, none within 30 s "
+                   "of a level's start), open (anywhere), or a list such as none=6+12,quiet=30")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ads::parsePlacementRules(text) ? std::string() : "not default, open or none=P+P,quiet=S: " + text;
+            },
+            "RULES", "placement rules"));
     app.add_option_function<std::string>(
            "--size",
            [&options](const std::string& text) {
@@ -227,11 +264,15 @@ int main(int argc, char** argv) {
     int courseLevel = 0;
     CLI::App* course = app.add_subcommand("course", "Print the course of a level as JSON");
     course->add_option("N", courseLevel, "Level number")->required();
-    int reportFirst = 1, reportLast = kLastLevel;
+    LevelRange reportRange;
     CLI::App* report = app.add_subcommand("course-report", "Drive levels with the autopilot and print their figures");
-    report->add_option("FIRST", reportFirst, "First level (default 1)")->check(CLI::Range(1, kLastLevel));
-    report->add_option("LAST", reportLast, "Last level (default 100, or FIRST when only FIRST is given)")
-        ->check(CLI::Range(1, kLastLevel));
+    reportRange.addTo(*report);
+    LevelRange targetsRange;
+    bool targetsCheck = false;
+    CLI::App* targets = app.add_subcommand(
+        "target-times", "Time levels with the autopilot and the player model and print their silver and gold times");
+    targets->add_flag("--check", targetsCheck, "Compare with the shipped table instead; list the levels that differ");
+    targetsRange.addTo(*targets);
 
     int iconSize = 0;
     std::string iconFile;
@@ -252,9 +293,12 @@ int main(int argc, char** argv) {
     if (course->parsed()) return printCourse(courseLevel, std::cout);
     if (icon->parsed()) return drawIcon(iconSize, iconFile);
     if (report->parsed()) {
-        if (report->count("FIRST") && !report->count("LAST")) reportLast = reportFirst;
-        if (reportFirst > reportLast) return fail("course-report: the first level comes after the last");
-        return printCourseReport(std::cout, reportFirst, reportLast);
+        if (!reportRange.settle(*report)) return fail("course-report: the first level comes after the last");
+        return printCourseReport(std::cout, reportRange.first, reportRange.last);
+    }
+    if (targets->parsed()) {
+        if (!targetsRange.settle(*targets)) return fail("target-times: the first level comes after the last");
+        return printTargetTimes(std::cout, targetsRange.first, targetsRange.last, targetsCheck);
     }
     // The sounds, the menu's pictures and the trucks' models are made on workers while the window
     // opens; the sounds must be done before the program's static data goes at exit.

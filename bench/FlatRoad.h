@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -21,7 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/OffscreenGraphics.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace {
 

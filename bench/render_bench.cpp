@@ -17,7 +17,7 @@
 #include "engine/platform/OffscreenGraphics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

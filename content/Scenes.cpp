@@ -15,7 +15,7 @@ namespace content {
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene({std::string(MenuScene), prepareMenuScene, buildMenuScene});
     [[maybe_unused]] const int driving =
-        scenes.registerScene({std::string(DrivingScene), prepareDrivingScene, buildDrivingScene});
+        scenes.registerScene({std::string(DrivingScene), prepareDrivingScene, {}, buildDrivingScene});
     assert(driving == kDrivingSceneIndex && "next level loads the driving scene by its build index");
     scenes.registerScene({std::string(EffectsPreviewScene), {}, buildEffectsPreviewScene});
 }

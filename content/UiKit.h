@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 
+class StarRow;
+
 namespace content {
 
 template <class Controller>
@@ -23,6 +25,14 @@ engine::ui::Button& controllerButton(engine::GameObject& parent, const std::stri
     });
     return button;
 }
+
+// The part of a veil above a strip `bottom` canvas units high along its bottom edge (buttons behind,
+// an advert's banner), `margin` in from every side: a card centred in it and set to shrink to fit stays
+// clear of the strip and shrinks on a screen too low for it.
+engine::GameObject& roomAbove(engine::GameObject& veil, float bottom, float margin);
+
+// Three stars side by side filling `place` (each as high as the row), all empty until shown.
+StarRow& starRow(engine::GameObject& parent, const std::string& name, const engine::ui::Place& place);
 
 // A panel named "NAME card" under `holder` with its title along the top (`titleSize` units high text,
 // `titleDrop` below the card's top edge).

@@ -10,6 +10,7 @@
 
 #include "assembly/PieceDressing.h"
 #include "assembly/PieceLayout.h"
+#include "courses/CoursePalette.h"
 #include "engine/core/MathTypes.h"
 
 namespace engine {
@@ -21,16 +22,17 @@ namespace content {
 
 class MeshKit;
 
-// The pieces' colours, shared by their roads and what stands on them.
+// The palette's colours the pieces' roads and what stands on them are drawn in (their meshes take
+// colours without alpha).
 namespace piece_colour {
-inline const engine::Vec3 kAsphalt{0.27f, 0.28f, 0.31f};
-inline const engine::Vec3 kPad{0.34f, 0.35f, 0.38f};
-inline const engine::Vec3 kLine{0.95f, 0.95f, 0.9f};
-inline const engine::Vec3 kConcrete{0.66f, 0.65f, 0.62f};
-inline const engine::Vec3 kPillar{0.58f, 0.57f, 0.55f};
-inline const engine::Vec3 kKerbRed{0.86f, 0.16f, 0.14f};
-inline const engine::Vec3 kKerbWhite{0.96f, 0.96f, 0.96f};
-inline const engine::Vec3 kChevron{1.0f, 0.84f, 0.2f};
+inline constexpr engine::Vec3 kAsphalt{palette::kAsphalt};
+inline constexpr engine::Vec3 kPad{palette::kPad};
+inline constexpr engine::Vec3 kLine{palette::kLaneMark};
+inline constexpr engine::Vec3 kConcrete{palette::kConcrete};
+inline constexpr engine::Vec3 kPillar{palette::kPillar};
+inline constexpr engine::Vec3 kKerbRed{palette::kKerbRed};
+inline constexpr engine::Vec3 kKerbWhite{palette::kKerbWhite};
+inline constexpr engine::Vec3 kChevron{palette::kChevron};
 }  // namespace piece_colour
 
 using RoadProfiles = std::vector<std::vector<RoadSpan>>;  // one per leg

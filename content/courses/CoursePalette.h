@@ -1,5 +1,6 @@
 #pragma once
-// The courses' colours: bright, flat low-poly tones. Blocks and containers name theirs in the file.
+// The game's one palette of course colours, hand-built and assembled alike: bright, flat low-poly tones.
+// Blocks and containers of a course file name theirs.
 
 #include <optional>
 #include <string_view>
@@ -13,6 +14,11 @@ inline constexpr engine::Vec4 kLaneMark{0.95f, 0.95f, 0.90f, 1.0f};
 inline constexpr engine::Vec4 kKerbRed{0.86f, 0.16f, 0.13f, 1.0f};
 inline constexpr engine::Vec4 kKerbWhite{0.96f, 0.96f, 0.96f, 1.0f};
 inline constexpr engine::Vec4 kConcrete{0.74f, 0.73f, 0.70f, 1.0f};
+// A junction pad of the assembled courses, a shade above the road; the pillars under a raised road.
+inline constexpr engine::Vec4 kPad{0.36f, 0.37f, 0.40f, 1.0f};
+inline constexpr engine::Vec4 kPillar{0.62f, 0.61f, 0.58f, 1.0f};
+// The arrows painted at a junction.
+inline constexpr engine::Vec4 kChevron{1.0f, 0.84f, 0.2f, 1.0f};
 inline constexpr engine::Vec4 kRampYellow{1.0f, 0.80f, 0.10f, 1.0f};
 inline constexpr engine::Vec4 kRampOrange{1.0f, 0.50f, 0.08f, 1.0f};
 inline constexpr engine::Vec4 kWoodLight{0.78f, 0.56f, 0.32f, 1.0f};

@@ -4,16 +4,21 @@
 #include <string>
 
 #include "driving/CameraController.h"
-#include "FollowCamera.h"
+#include "vehicle/FollowCamera.h"
 #include "MeshKit.h"
 #include "SceneSounds.h"
 #include "audio/Clips.h"
 #include "courses/CourseFrame.h"
 #include "courses/CoursePalette.h"
+#include "courses/StarTargetTable.h"
+#include "courses/ShippedCourses.h"
 #include "driving/CourseTemplates.h"
+#include "driving/PreparedCourse.h"
 #include "effects/GameEffects.h"
 #include "driving/DrivingUi.h"
 #include "driving/GameManager.h"
+#include "driving/GhostCar.h"
+#include "driving/GhostLook.h"
 #include "driving/InputManager.h"
 #include "assembly/LevelGenerator.h"
 #include "assembly/TrackPieces.h"
@@ -104,6 +109,14 @@ void buildCamera(engine::World& world) {
     world.createObject("InputManager").addComponent<InputManager>();
 }
 
+// What a load of the driving scene prepares for its build: the run (the saved level, read once) and
+// its hand-built course, read and sculpted ahead.
+struct DrivingLoad {
+    explicit DrivingLoad(const LevelRun& played) : run(played), course(loadShippedCourse) {}
+    LevelRun run;
+    PreparedCourse course;
+};
+
 GameObject& buildAssembler(engine::World& world, int level) {
     GameObject& holder = world.createObject("LevelGenerator");
     auto& generator = holder.addComponent<LevelGenerator>();
@@ -123,18 +136,21 @@ GameObject& buildAssembler(engine::World& world, int level) {
 }  // namespace
 
 void prepareDrivingScene(engine::ScenePreparation& preparation) {
+    // The level is read once, here, into the load: the course templates, the pieces' dressing and the
+    // level controller share this run.
+    DrivingLoad& load = preparation.make<DrivingLoad>(LevelRun::fromSavedState());
     // The clips and the course data are the slow parts; the rest is built with the scene.
     preparation.addStep([] { audio::gameClips(); });
-    addCoursePreparation(preparation);
+    addCoursePreparation(preparation, load.course, load.run.handBuiltCourse());
 }
 
-void buildDrivingScene(engine::World& world) {
+void buildDrivingScene(engine::World& world, engine::ScenePreparation& preparation) {
+    DrivingLoad* prepared = preparation.made<DrivingLoad>();
+    DrivingLoad& load = prepared ? *prepared : preparation.make<DrivingLoad>(LevelRun::fromSavedState());
+    const LevelRun& run = load.run;
     buildWorld(world);
     buildSceneSounds(world, true);
     buildCamera(world);
-    // The level is read once, here: the course templates, the pieces' dressing and the level
-    // controller share this run.
-    const LevelRun run = LevelRun::fromSavedState();
     GameObject& generator = buildAssembler(world, run.levelNo());
     world.createObject("reviveManager").addComponent<reviveManager>();
 
@@ -146,9 +162,12 @@ void buildDrivingScene(engine::World& world) {
         truck.transform().setEulerAngles({0, kTruckSpawnHeading, 0});
         manager.playerCars.emplace_back(&truck);
     }
-    for (GameObject* course : buildCourseTemplates(world, manager.run(), truckSpawnPosition(), kTruckSpawnHeading))
+    for (GameObject* course :
+         buildCourseTemplates(world, load.course, run.handBuiltCourse(), truckSpawnPosition(), kTruckSpawnHeading))
         manager.levels.emplace_back(course);
     manager.generator = &generator;
+    manager.targets = shippedStarTargets(run.levelNo());
+    if (const auto ghost = GhostCar::saved(run.levelNo())) buildGhost(world, *ghost);
 
     auto& flow = world.createObject("UIController").addComponent<UIController>();
     buildDrivingUi(world, flow);

@@ -11,7 +11,8 @@ class World;
 
 namespace content {
 
+// The preparation reads the level played and readies its course; the build makes the scene from that.
 void prepareDrivingScene(engine::ScenePreparation& preparation);
-void buildDrivingScene(engine::World& world);
+void buildDrivingScene(engine::World& world, engine::ScenePreparation& preparation);
 
 }  // namespace content

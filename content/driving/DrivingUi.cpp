@@ -3,13 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdsOverlay.h"
 #include "BackLayers.h"
-#include "MobileControls.h"
+#include "vehicle/MobileControls.h"
 #include "OutsideLinks.h"
-#include "TouchControl.h"
+#include "vehicle/TouchControl.h"
 #include "UiKit.h"
 #include "driving/DrivingHud.h"
 #include "driving/PauseWhenHidden.h"
+#include "flow/StarRow.h"
 #include "driving/TutorialText.h"
 #include "driving/UIController.h"
 #include "services/CallAds.h"
@@ -43,11 +45,16 @@ GameObject& actionButton(GameObject& parent, const std::string& name, const std:
 }
 
 // A modal panel behind a dimming veil; returns the panel's card.
+// A dimmed panel with a titled card, shrunk on a screen too low for it. A card that a banner stays
+// under (`bannerBelow`) sits in the room above the tallest banner, so the advert never covers it.
 GameObject& modal(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title,
-                  UIController::ObjectRef& field) {
+                  UIController::ObjectRef& field, bool bannerBelow = false) {
+    constexpr float kRoomMargin = 16.0f;
     ui::UiImage& dim = ui::createDim(canvas, name);
     field = &dim.gameObject();
-    GameObject& card = titledCard(dim.gameObject(), name, size, title, 58, 30);
+    GameObject& holder = bannerBelow ? roomAbove(dim.gameObject(), ads::kBigBannerHeight, kRoomMargin) : dim.gameObject();
+    GameObject& card = titledCard(holder, name, size, title, 58, 30);
+    card.getComponent<ui::RectTransform>()->shrinkToFit(bannerBelow ? 0.0f : kRoomMargin);
     dim.gameObject().setActive(false);
     return card;
 }
@@ -118,6 +125,13 @@ void buildHud(GameObject& controls) {
     ui::createImage(coinsBack.gameObject(), "Coin", Place::at({0, 0.5f}, {14, 0}, {42, 42}), kCoinGold, 21);
     readout.coinsLabel = &ui::createText(coinsBack.gameObject(), "coinsLabel", "0", Place::at({1, 0.5f}, {-12, 0}, {140, 56}),
                                          34, uiStyle().label);
+
+    // The run's clock under the level, and the time that still wins the most stars.
+    ui::UiImage& clockBack = ui::createImage(hud, "Clock back", Place::at({0, 1}, {30, -112}, {210, 92}), kHudBack, 20);
+    readout.clockLabel =
+        &ui::createText(clockBack.gameObject(), "clockLabel", "0:00.0", Place::top({0, -4}, {200, 50}), 32, uiStyle().label);
+    readout.targetLabel = &ui::createText(clockBack.gameObject(), "targetLabel", "", Place::bottom({0, 6}, {200, 32}), 22,
+                                          {1.0f, 0.82f, 0.2f, 1.0f});
 
     ui::UiImage& notice = ui::createImage(hud, "checkpointNotice", Place::top({0, -110}, {420, 80}), kHudBack, 24);
     ui::createText(notice.gameObject(), "Label", "CHECKPOINT", Place::fill(8), 46, {0.55f, 0.85f, 1.0f, 1.0f});
@@ -192,42 +206,44 @@ void buildPromotions(GameObject& card, UIController& flow) {
     for (int i = 0; i < 3; ++i) {
         flow.promotionLinks[static_cast<size_t>(i)] = outside_links::Promotions[i];
         GameObject& button = actionButton(card, "ad" + std::to_string(i + 1), outside_links::PromotionNames[i],
-                                          Place::centered({180, 56}, {(i - 1) * 195.0f, -225}), flow, opens[i], false);
+                                          Place::centered({180, 56}, {(i - 1) * 195.0f, -245}), flow, opens[i], false);
         button.findChild("Label")->getComponent<ui::Text>()->setFontSize(20);
     }
 }
 
 void buildResults(GameObject& canvas, UIController& flow) {
-    GameObject& complete = modal(canvas, "levelComplete", {640, 560}, "LEVEL COMPLETE!", flow.levelComplete);
+    GameObject& complete = modal(canvas, "levelComplete", {640, 600}, "LEVEL COMPLETE!", flow.levelComplete);
     const std::string payment = "+" + std::to_string(UIController::kLevelCoins) + " COINS";
-    ui::Text& coins = ui::createText(complete, "completecoins", payment, Place::centered({520, 70}, {0, 120}), 50,
+    ui::Text& coins = ui::createText(complete, "completecoins", payment, Place::centered({520, 70}, {0, 80}), 50,
                                      {0.95f, 0.6f, 0.05f, 1});
     flow.completecoins = &coins.gameObject();
-    // The level, the run's time and the best time; the HUD fills it in when the finish is crossed.
-    if (auto* readout = canvas.getComponentInChildren<DrivingHud>())
-        readout->resultLine = &ui::createText(complete, "resultLine", "", Place::centered({600, 44}, {0, 62}), 28);
+    // The stars won, the level, the run's time and the best; the HUD fills them in at the finish.
+    if (auto* readout = canvas.getComponentInChildren<DrivingHud>()) {
+        readout->resultStars = &starRow(complete, "resultStars", Place::centered({228, 64}, {0, 150}));
+        readout->resultLine = &ui::createText(complete, "resultLine", "", Place::centered({600, 44}, {0, 22}), 28);
+    }
     flow.levelcompletebtns = {
-        &actionButton(complete, "Next", "NEXT", Place::centered({380, 96}, {0, -12}), flow, &UIController::Next),
-        &actionButton(complete, "Restart", "REPLAY", Place::centered({180, 84}, {-100, -120}), flow,
+        &actionButton(complete, "Next", "NEXT", Place::centered({380, 96}, {0, -50}), flow, &UIController::Next),
+        &actionButton(complete, "Restart", "REPLAY", Place::centered({180, 84}, {-100, -150}), flow,
                       &UIController::Restart, false),
-        &actionButton(complete, "MainMenu", "MENU", Place::centered({180, 84}, {100, -120}), flow,
+        &actionButton(complete, "MainMenu", "MENU", Place::centered({180, 84}, {100, -150}), flow,
                       &UIController::MainMenu, false),
     };
     buildPromotions(complete, flow);
 
-    GameObject& fail = modal(canvas, "levelFail", {640, 560}, "CRASHED!", flow.levelFail);
+    GameObject& fail = modal(canvas, "levelFail", {640, 440}, "CRASHED!", flow.levelFail, true);
     // The big banner below the card's buttons while the fail panel is up; Revive, Retry and Menu hide it.
     auto& bigBanner = fail.addComponent<CallAdsWhenShown>();
     bigBanner.callAds = &fail.addComponent<CallAds>();
     bigBanner.request = &CallAds::CallBigBannerAd;
-    GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 60}), flow,
+    GameObject& revive = actionButton(fail, "Revive", "REVIVE", Place::centered({380, 96}, {0, 24}), flow,
                                       &UIController::Revive);
     revive.setActive(false);
     flow.ReviveButton = &revive;
     flow.levelfailbtns = {
         &revive,
-        &actionButton(fail, "Restart", "RETRY", Place::centered({180, 84}, {-100, -90}), flow, &UIController::Restart),
-        &actionButton(fail, "MainMenu", "MENU", Place::centered({180, 84}, {100, -90}), flow, &UIController::MainMenu,
+        &actionButton(fail, "Restart", "RETRY", Place::centered({180, 84}, {-100, -118}), flow, &UIController::Restart),
+        &actionButton(fail, "MainMenu", "MENU", Place::centered({180, 84}, {100, -118}), flow, &UIController::MainMenu,
                       false),
     };
 
@@ -287,15 +303,15 @@ void buildDrivingUi(engine::World& world, UIController& flow) {
     buildResults(canvas, flow);
     buildPopups(canvas, flow);
     buildLoading(canvas, flow);
-    // Back pauses the drive and resumes it from the pause panel; a level's result waits for a choice
-    // on its panel.
+    // Back pauses the drive and resumes it from the pause panel; on a level's result it leaves for the
+    // menu, as a phone's back key leaves a finished game (the completion is paid already).
     addBackKey(world, {
                           {"loading", ""},
                           {"video_popup", "failclose"},
                           {"RewardedVideo", "rewardclose"},
-                          {"allLevelsDone", ""},
-                          {"levelFail", ""},
-                          {"levelComplete", ""},
+                          {"allLevelsDone", "MainMenu"},
+                          {"levelFail", "MainMenu"},
+                          {"levelComplete", "MainMenu"},
                           {"pausePanel", "Resume"},
                           {"controlsPanel", "PauseButton"},
                       });

@@ -8,17 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
-#include "trucks/TruckModel.h"
 
 namespace content {
 
-void addWheelDust(engine::World& world, engine::GameObject& truckRoot, const TruckLook& look) {
+void addWheelDust(engine::World& world, engine::GameObject& truckRoot, const std::array<engine::Vec3, 2>& rearHubs,
+                  float wheelRadius) {
     auto& dust = truckRoot.addComponent<WheelDust>();
-    for (int wheel : {2, 3}) {
-        const engine::Vec3 hub = wheelPosition(look, wheel);
-        engine::GameObject& emitter = world.createObject(wheel == 2 ? "Dust RL" : "Dust RR", &truckRoot);
+    for (std::size_t side = 0; side < rearHubs.size(); ++side) {
+        const engine::Vec3 hub = rearHubs[side];
+        engine::GameObject& emitter = world.createObject(side == 0 ? "Dust RL" : "Dust RR", &truckRoot);
         // Where the tyre leaves the ground, thrown up and back.
-        emitter.transform().setLocalPosition({hub.x, hub.y - look.wheelRadius * 0.8f, hub.z - look.wheelRadius * 0.9f});
+        emitter.transform().setLocalPosition({hub.x, hub.y - wheelRadius * 0.8f, hub.z - wheelRadius * 0.9f});
         emitter.transform().setLocalEulerAngles({-35, 0, 0});
         dust.emitters.emplace_back(&emitter.addComponent<engine::ParticleSystem>(wheelDustSettings()));
     }

@@ -1,6 +1,6 @@
 #include "menu/AdsObjects.h"
 
-#include "AdsService.h"
+#include "ads/AdsService.h"
 #include "services/AdsManager.h"
 
 namespace content {

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/SlideTween.h"
 #include "frontend/LevelPages.h"
+#include "UiKit.h"
+#include "flow/StarRow.h"
 #include "frontend/LevelUnlocks.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
@@ -18,6 +20,9 @@ constexpr int kRowsPerPage = LevelPages::kLevelsPerPage / kColumns;
 // room than 720p gives it.
 constexpr Vec2 kButton{120.0f, 80.0f};
 constexpr Vec2 kPitch{124.0f, 88.0f};
+// A done level's button: its stars along the top, its best time along the bottom.
+constexpr float kStarsBand = 18.0f;
+constexpr float kTimeBand = 22.0f;
 constexpr float kTopBar = 96.0f;
 // Below the pages: the page row, above the strip kept for the banner.
 constexpr float kPageRow = 64.0f;
@@ -44,14 +49,22 @@ GameObject& buildPage(GameObject& area, MainMenuController& menu, LevelPages& pa
                                          Place::centered(kButton, at), milestone ? s.primary : s.secondary,
                                          milestone ? s.primaryLip : s.secondaryLip);
         GameObject& button = b.gameObject();
-        // Child 0: the number, with the best time under it once the level is done.
+        // Child 0: the number, between the stars above it and the best time under it once the level
+        // is done.
         GameObject& number = *button.findChild("Label");
         number.getComponent<ui::Text>()->setFontSize(40);
-        ui::Text& best = ui::createText(number, "Best time " + std::to_string(level), "", Place::at({0.5f, 0}, {0, 0}, {112, 24}), 20, s.label,
+        auto* band = number.getComponent<ui::RectTransform>();
+        band->setSizeDelta({0.0f, -(kStarsBand + kTimeBand)});
+        band->setAnchoredPosition({0.0f, (kTimeBand - kStarsBand) / 2.0f});
+        ui::Text& best = ui::createText(number, "Best time " + std::to_string(level), "",
+                                        Place::at({0.5f, 0}, {0, -kTimeBand}, {112, kTimeBand + 2}), 20, s.label,
                                         ui::FontStyle::Bold);
         best.setOutline(1.5f, s.labelOutline);
         best.gameObject().setActive(false);
         pages.bestTimes.emplace_back(&best);
+        StarRow& stars = starRow(number, "Stars " + std::to_string(level), Place::at({0.5f, 1}, {0, kStarsBand - 2}, {60, 17}));
+        stars.gameObject().setActive(false);
+        pages.stars.emplace_back(&stars);
         // Child 1: the lock, covering the number, blocking nothing (the button decides).
         ui::UiImage& lock = ui::createImage(button, "Lock", Place::fill(), {0.11f, 0.13f, 0.22f, 1.0f}, s.buttonRadius);
         lock.setRaycastTarget(false);

@@ -28,12 +28,7 @@ ui::Button& secondaryButton(GameObject& parent, const std::string& name, const s
     return actionButton(parent, name, label, place, menu, action, ui::uiStyle().secondary, ui::uiStyle().secondaryLip);
 }
 
-GameObject& popupRoom(GameObject& veil) {
-    ui::RectTransform& room = ui::createElement(veil, "Popup room", Place::fill());
-    room.setSizeDelta({-2.0f * kPopupRoomMargin, -(kBottomRowTop + kPopupRoomMargin)});
-    room.setAnchoredPosition({0.0f, kPopupRoomLift});
-    return room.gameObject();
-}
+GameObject& popupRoom(GameObject& veil) { return roomAbove(veil, kBottomRowTop - kPopupRoomMargin, kPopupRoomMargin); }
 
 GameObject& veilOf(GameObject& card) { return *card.parent()->parent(); }
 

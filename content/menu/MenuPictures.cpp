@@ -69,7 +69,7 @@ float star(Vec2 p, float outer, float inner) {
     const float h = std::clamp(glm::dot(rel, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
     const float dist = glm::length(rel - edge * h);
     const float side = edge.x * rel.y - edge.y * rel.x;
-    return side > 0.0f ? -dist : dist;
+    return side > 0.0f ? dist : -dist;
 }
 
 Vec4 mix(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace content::menu {
 

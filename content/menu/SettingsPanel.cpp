@@ -4,6 +4,9 @@
 #include "engine/core/World.h"
 #include "menu/MenuKit.h"
 #include "menu/MenuPanels.h"
+#include "flow/PanelMotion.h"
+#include "profile/ControlScheme.h"
+#include "profile/GhostSetting.h"
 #include "services/ConsentScript.h"
 #include "services/IconAdView.h"
 
@@ -11,11 +14,8 @@ namespace content::menu {
 
 namespace {
 
-// The four driving control schemes, in scheme order (0 touch buttons, 1 tilt, 2 wheel, 3 joystick).
-constexpr const char* kSchemes[4] = {"BUTTONS", "TILT", "WHEEL", "JOYSTICK"};
-constexpr const char* kSchemeHints[4] = {"< >", "TILT", "( O )", "+"};
-
-// A white card button: the controller fades the schemes not chosen to half opacity.
+// The four driving control schemes, in scheme order, each a white card button: the controller fades
+// the schemes not chosen to half opacity.
 void buildSchemes(GameObject& card, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
     ui::createText(card, "Controls title", "DRIVING CONTROLS", Place::top({0, -84}, {560, 44}), 32);
@@ -23,7 +23,8 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
     ui::UiImage& strip = ui::createImage(card, "Controls strip", Place::top({0, -134}, {620, 136}), s.secondary, 22);
     strip.setRaycastTarget(false);
     engine::Ref<MainMenuController> target(menu);
-    for (int i = 0; i < 4; ++i) {
+    for (const ControlSchemeInfo& info : ControlSchemes::all()) {
+        const int i = static_cast<int>(info.scheme);
         const Place place = Place::top({(i - 1.5f) * 150.0f, -146}, {136, 112});
         ui::Button& b = button(
             card, "Controls " + std::to_string(i), "", place,
@@ -33,16 +34,17 @@ void buildSchemes(GameObject& card, MainMenuController& menu) {
             Vec4(1.0f), {0.6f, 0.65f, 0.78f, 1.0f});
         auto& face = *b.getComponent<ui::UiImage>();
         face.setBorder(4.0f, s.secondary);
-        ui::Text& icon = ui::createText(b.gameObject(), "Icon", kSchemeHints[i], Place::top({0, -10}, {126, 60}), 32, s.secondary);
+        ui::Text& icon =
+            ui::createText(b.gameObject(), "Icon", std::string(info.icon), Place::top({0, -10}, {126, 60}), 32, s.secondary);
         icon.setWrap(false);
-        ui::createText(b.gameObject(), "Label", kSchemes[i], Place::bottom({0, 10}, {130, 40}), 24, s.ink);
+        ui::createText(b.gameObject(), "Label", std::string(info.name), Place::bottom({0, 10}, {130, 40}), 24, s.ink);
         menu.carControlsButton.emplace_back(&b);
     }
 }
 
 void buildSounds(GameObject& card, MainMenuController& menu) {
-    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-225, -286}, {180, 52}), true);
-    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({-25, -286}, {180, 52}), true);
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::top({-260, -286}, {150, 52}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::top({-93, -286}, {172, 52}), true);
     menu.bfxToggle = &music;
     engine::Ref<MainMenuController> target(menu);
     music.onValueChanged().addListener([target](bool) {
@@ -54,10 +56,20 @@ void buildSounds(GameObject& card, MainMenuController& menu) {
     });
 }
 
+// The ghost of a level's best run, shown while driving it again, or not.
+void buildGhostSwitch(GameObject& card) {
+    ui::Toggle& ghost = ui::createToggle(card, "ghostToggle", "Ghost", Place::top({74, -286}, {150, 52}), GhostSetting::shown());
+    engine::World& world = card.world();
+    ghost.onValueChanged().addListener([&world](bool on) {
+        flow::playClick(world);
+        GhostSetting::setShown(on);
+    });
+}
+
 // The world's drawing detail, beside the sounds: a slower phone keeps its frame rate at a lower one.
 void buildDetail(GameObject& card, MainMenuController& menu) {
     const ui::UiStyle& s = ui::uiStyle();
-    ui::Button& b = actionButton(card, "detailButton", "DETAIL AUTO", Place::top({195, -282}, {210, 58}), menu,
+    ui::Button& b = actionButton(card, "detailButton", "DETAIL AUTO", Place::top({245, -282}, {176, 58}), menu,
                                  &MainMenuController::stepDetail, s.secondary, s.secondaryLip);
     ui::Text& label = *b.gameObject().findChild("Label")->getComponent<ui::Text>();
     label.setFontSize(24);
@@ -121,6 +133,7 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
     ui::createText(body, "Title", "SETTINGS", Place::top({0, -16}, {600, 64}), 50);
     buildSchemes(body, menu);
     buildSounds(body, menu);
+    buildGhostSwitch(body);
     buildDetail(body, menu);
     buildPromotions(body, menu);
     secondaryButton(body, "privacyPolicy", "PRIVACY", Place::bottom({-220, 24}, {200, 66}), menu,

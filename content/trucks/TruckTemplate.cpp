@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MeshKit.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "effects/GameEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -52,7 +52,7 @@ engine::GameObject& buildTruckTemplate(engine::World& world, int truckIndex) {
 
     buildTruckLook(world, truck, root);
     for (int i = 0; i < 4; ++i) controller.wheels[i] = root.findChild(kWheelNames[i]);
-    addWheelDust(world, root, truck.look);
+    addWheelDust(world, root, {wheelPosition(truck.look, 2), wheelPosition(truck.look, 3)}, truck.look.wheelRadius);
     addCrashSparks(world, root);
 
     engine::GameObject& colliders = world.createObject("Colliders", &root);

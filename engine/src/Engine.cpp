@@ -64,6 +64,7 @@ bool Engine::running() { return !liveEngines().empty(); }
 
 void Engine::runFrame() {
     clock_.beginFrame();
+    prefs_->service(clock_.realtime());
     world_.runPendingStarts();
     const int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {

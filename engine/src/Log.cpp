@@ -14,6 +14,7 @@ struct LogState {
     // Open log files, newest last; lines go to the newest.
     std::vector<std::pair<std::filesystem::path, std::FILE*>> files;
     bool echo = true;
+    Log::Level lowest = Log::Level::Info;
     int nextListener = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
 };
@@ -23,19 +24,22 @@ LogState& state() {
     return s;
 }
 
-void write(bool isError, std::string_view line) {
+void write(Log::Level level, std::string_view line) {
     LogState& s = state();
+    const bool isError = level == Log::Level::Error;
     std::vector<std::pair<int, Log::Listener>> listeners;
     {
         std::lock_guard lock(s.mutex);
-        std::string text = isError ? "error: " : "";
-        text.append(line);
-        text.push_back('\n');
-        if (s.echo) std::fwrite(text.data(), 1, text.size(), stderr);
-        if (!s.files.empty()) {
-            std::FILE* file = s.files.back().second;
-            std::fwrite(text.data(), 1, text.size(), file);
-            std::fflush(file);
+        if (level >= s.lowest) {
+            std::string text = isError ? "error: " : "";
+            text.append(line);
+            text.push_back('\n');
+            if (s.echo) std::fwrite(text.data(), 1, text.size(), stderr);
+            if (!s.files.empty()) {
+                std::FILE* file = s.files.back().second;
+                std::fwrite(text.data(), 1, text.size(), file);
+                std::fflush(file);
+            }
         }
         listeners = s.listeners;
     }
@@ -44,8 +48,28 @@ void write(bool isError, std::string_view line) {
 }
 }  // namespace
 
-void Log::info(std::string_view line) { write(false, line); }
-void Log::error(std::string_view line) { write(true, line); }
+void Log::debug(std::string_view line) { write(Level::Debug, line); }
+void Log::info(std::string_view line) { write(Level::Info, line); }
+void Log::error(std::string_view line) { write(Level::Error, line); }
+
+void Log::setLevel(Level lowest) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.lowest = lowest;
+}
+
+Log::Level Log::level() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lowest;
+}
+
+std::optional<Log::Level> Log::parseLevel(std::string_view name) {
+    if (name == "debug") return Level::Debug;
+    if (name == "info") return Level::Info;
+    if (name == "error") return Level::Error;
+    return std::nullopt;
+}
 
 bool Log::openFile(const std::filesystem::path& file) {
     LogState& s = state();

@@ -93,7 +93,7 @@ void SceneManager::endOfFrame(double preparationBudgetSeconds) {
     }
     Pending due = std::move(*pending_);
     pending_.reset();
-    activate(due.index);
+    activate(due.index, due.preparation);
     if (due.async) {
         due.async->progress_ = 1.0f;
         due.async->done_ = true;
@@ -105,13 +105,16 @@ void SceneManager::loadNow(int buildIndex) {
     endOfFrame();
 }
 
-void SceneManager::activate(int index) {
+void SceneManager::activate(int index, ScenePreparation& preparation) {
     if (onUnloading_) onUnloading_();
     world_.unloadScene();
     active_ = index;
     ++activations_;
     world_.beginBatch();
-    if (scenes_[index].build) scenes_[index].build(world_);
+    if (scenes_[index].buildPrepared)
+        scenes_[index].buildPrepared(world_, preparation);
+    else if (scenes_[index].build)
+        scenes_[index].build(world_);
     world_.endBatch();
     if (onBuilt_) onBuilt_();
     if (onLoaded_) onLoaded_(scenes_[index].name, index);

@@ -133,6 +133,15 @@ void LevelGenerator::Generate(int32_t first, int32_t second) {
     copyFinishLineAt(*two);
 }
 
+void LevelGenerator::StartPadAlone() {
+    madePieces_.clear();
+    if (!stoppoint || !stpoint) {
+        engine::Log::error("LevelGenerator: the start pad or its marker is missing");
+        return;
+    }
+    copyStpoint();
+}
+
 void LevelGenerator::Generate1(int32_t first, int32_t second, int32_t third) {
     a = first;
     b = second;

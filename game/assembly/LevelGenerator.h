@@ -26,6 +26,8 @@ public:
     void Generate(int32_t c, int32_t d);
     // A three-piece course from the templates at indices d, e and f.
     void Generate1(int32_t d, int32_t e, int32_t f);
+    // No course, only the `stpoint` copy at `stoppoint`: the truck of a level past the last stands on it.
+    void StartPadAlone();
 
     // The piece copies of the last course, in the order they were made (for inspection).
     struct MadePiece {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Autopilot.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
 #include "driving/HazardTiming.h"
@@ -74,9 +74,10 @@ std::string crashReport(const vehicle::VehicleController& truck, GameManager& le
 }  // namespace
 
 vehicle::Autopilot* engageOnCourse(engine::World& world, vehicle::VehicleController& truck,
-                                   std::optional<vehicle::PlayerLimits> player) {
+                                   std::optional<vehicle::PlayerLimits> player, double pace) {
     auto path = currentGuidePath(world);
     if (path.empty()) return nullptr;
+    for (vehicle::GuidePoint& point : path) point.speed *= static_cast<float>(pace);
     auto* pilot = truck.getComponent<vehicle::Autopilot>();
     if (!pilot) pilot = &truck.gameObject().addComponent<vehicle::Autopilot>();
     pilot->drivesAs(player);
@@ -94,26 +95,33 @@ std::optional<AutodriveOrder> parseAutodrive(const engine::ScriptLine& line, std
         return std::nullopt;
     }
     order.seconds = *seconds;
-    if (line.args.size() == 1) return order;
-    const std::string& mode = line.args[1].text;
-    order.revive = mode == "revive";
-    order.player = mode == "player";
-    if (!order.revive && !order.player) {
-        why = "'" + mode + "' is neither 'revive' nor 'player'";
-        return std::nullopt;
+    size_t first = 1;
+    std::string mode = "the autopilot";
+    if (line.args.size() > 1 && line.args[1].text.find('=') == std::string::npos) {
+        mode = line.args[1].text;
+        order.revive = mode == "revive";
+        order.player = mode == "player";
+        if (!order.revive && !order.player) {
+            why = "'" + mode + "' is neither 'revive' nor 'player'";
+            return std::nullopt;
+        }
+        first = 2;
     }
-    for (size_t i = 2; i < line.args.size(); ++i) {
+    for (size_t i = first; i < line.args.size(); ++i) {
         const std::string& setting = line.args[i].text;
         const size_t equals = setting.find('=');
         const std::string name = setting.substr(0, equals), value = equals == std::string::npos ? "" : setting.substr(equals + 1);
-        if (order.player && name == "delay" && engine::parseSeconds(value) && *engine::parseSeconds(value) <= 2.0) {
+        const auto number = engine::parseNumber(value);
+        if (name == "pace" && number && *number >= 1.0 && *number <= 2.0) {
+            order.pace = *number;
+        } else if (order.player && name == "delay" && engine::parseSeconds(value) && *engine::parseSeconds(value) <= 2.0) {
             order.reactionSeconds = *engine::parseSeconds(value);
         } else if (order.player && name == "attempts" && engine::parseInt32(value) && *engine::parseInt32(value) >= 1 &&
                    *engine::parseInt32(value) <= kMostAttempts) {
             order.attempts = *engine::parseInt32(value);
         } else {
             why = "'" + setting + "' is not a setting of " + mode + " (" +
-                  (order.player ? "delay=SECONDS up to 2, attempts=N from 1 to 20" : "it takes none") + ")";
+                  (order.player ? "delay=SECONDS up to 2, attempts=N from 1 to 20, " : "") + "pace=1 to 2)";
             return std::nullopt;
         }
     }
@@ -160,7 +168,8 @@ engine::ScriptResult autodrive(engine::ScriptContext& context, const AutodriveOr
     while (true) {
         if (!driven || !level) return std::nullopt;
         auto* pilot = engageOnCourse(world, *driven,
-                                     order.player ? std::optional(vehicle::PlayerLimits{order.reactionSeconds}) : std::nullopt);
+                                     order.player ? std::optional(vehicle::PlayerLimits{order.reactionSeconds}) : std::nullopt,
+                                     order.pace);
         if (!pilot) return "this level has no way to the finish";
         const double left = deadline - context.engine().clock().realtime();
         const bool stopped =

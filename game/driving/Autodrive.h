@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "ButtonPlayer.h"
+#include "vehicle/ButtonPlayer.h"
 #include "engine/core/ScriptRunner.h"
 
 namespace engine {
@@ -29,13 +29,16 @@ struct AutodriveOrder {
     bool player = false;
     double reactionSeconds = 0.25;
     int attempts = 1;
+    // The way's own speeds taken this many times over (1 to 2); the hazards' timing and the truck's
+    // own top speed still hold it back.
+    double pace = 1.0;
 };
 
 // The truck's autopilot (added when it has none), engaged from where the truck stands along the course's
 // way, timing the moving hazards; `player` ties it to what a person on the buttons can do. Null when the
 // scene has no way to drive.
 vehicle::Autopilot* engageOnCourse(engine::World& world, vehicle::VehicleController& truck,
-                                   std::optional<vehicle::PlayerLimits> player = std::nullopt);
+                                   std::optional<vehicle::PlayerLimits> player = std::nullopt, double pace = 1.0);
 
 // The order a script line gives, or why it gives none.
 std::optional<AutodriveOrder> parseAutodrive(const engine::ScriptLine& line, std::string& why);

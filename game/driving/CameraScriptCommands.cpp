@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "TruckBounds.h"
-#include "VehicleController.h"
+#include "vehicle/TruckBounds.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/CameraWatch.h"
 #include "driving/GameManager.h"

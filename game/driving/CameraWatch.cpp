@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "SceneryLine.h"
-#include "TruckBounds.h"
-#include "VehicleController.h"
+#include "vehicle/SceneryLine.h"
+#include "vehicle/TruckBounds.h"
+#include "vehicle/VehicleController.h"
 #include "driving/BedLoad.h"
 #include "driving/GameManager.h"
 #include "engine/core/Engine.h"

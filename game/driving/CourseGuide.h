@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Autopilot.h"
+#include "vehicle/Autopilot.h"
 #include "engine/core/Component.h"
 
 class CourseGuide : public engine::Behaviour<CourseGuide> {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Autopilot.h"
+#include "vehicle/Autopilot.h"
 
 namespace engine {
 class World;

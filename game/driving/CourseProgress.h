@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "Autopilot.h"
+#include "vehicle/Autopilot.h"
 #include "driving/CourseGuidePath.h"
 
 class CourseProgress {

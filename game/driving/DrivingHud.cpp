@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
@@ -14,12 +14,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "flow/StarRow.h"
 #include "profile/BestTimes.h"
-#include "profile/PrefKeys.h"
+#include "profile/LevelStars.h"
+#include "profile/Coins.h"
 
 namespace {
 constexpr double kNoticeSeconds = 1.6;
-constexpr double kCoinsRefresh = 0.5;
 }  // namespace
 
 void DrivingHud::start() {
@@ -35,6 +36,11 @@ void DrivingHud::start() {
         if (lastCheckpoint_) checkpointPlaces_.emplace_back(lastCheckpoint_->id(), 0.0f);
     }
     if (checkpointNotice) checkpointNotice->setActive(false);
+    balanceChanged(Coins::balance());
+}
+
+void DrivingHud::balanceChanged(int32_t balance) {
+    if (coinsLabel) coinsLabel->setText(std::to_string(balance));
 }
 
 void DrivingHud::followTruck() {
@@ -62,10 +68,6 @@ void DrivingHud::revived() {
 
 void DrivingHud::update() {
     const double now = engine::Time::realtimeSinceStartup();
-    if (coinsLabel && now - coinsCheckedAt_ >= kCoinsRefresh) {
-        coinsCheckedAt_ = now;
-        coinsLabel->setText(std::to_string(engine::Prefs::getInt(PrefKeys::Coins)));
-    }
     followTruck();
     // A checkpoint newly reached (not the course's start) says so for a moment.
     if (revive_ && revive_->revivePosition.get() != lastCheckpoint_.get()) {
@@ -74,19 +76,28 @@ void DrivingHud::update() {
         noticeUntil_ = now + kNoticeSeconds;
     }
     if (checkpointNotice) checkpointNotice->setActive(now < noticeUntil_);
-    if (!resultShown_ && manager_ && manager_->outcome() == GameManager::Outcome::Completed) showResult();
+    showClock();
+    if (!resultShown_ && manager_ && manager_->result()) showResult();
+}
+
+void DrivingHud::showClock() {
+    if (!manager_) return;
+    const double seconds = manager_->run().clockSeconds(engine::Time::time());
+    if (clockLabel) clockLabel->setText(BestTimes::clockText(seconds));
+    if (!targetLabel) return;
+    const auto reach = manager_->run().decided() ? std::nullopt : LevelStars::inReach(seconds, manager_->targets);
+    targetLabel->setText(reach ? std::string(reach->stars == 3 ? "GOLD " : "SILVER ") + BestTimes::clockText(reach->within)
+                               : "");
 }
 
 void DrivingHud::showResult() {
     resultShown_ = true;
-    const LevelRun& run = manager_->run();
-    const double seconds = run.decidedAt() - run.startedAt();
-    std::string line = "LEVEL " + std::to_string(run.levelNo()) + "   TIME " + BestTimes::clockText(seconds);
-    // Only the hundred levels keep a best time (a hostile saved number plays level 1's course).
-    const std::optional<double> best = BestTimes::secondsOf(run.levelNo());
-    if (BestTimes::record(run.levelNo(), seconds))
+    const RunResult& result = *manager_->result();
+    std::string line = "LEVEL " + std::to_string(manager_->run().levelNo()) + "   TIME " + BestTimes::clockText(result.seconds);
+    if (result.newBest && result.previousBest)
         line += "   NEW BEST!";
-    else if (best)
-        line += "   BEST " + BestTimes::clockText(*best);
+    else if (result.previousBest)
+        line += "   BEST " + BestTimes::clockText(*result.previousBest);
     if (resultLine) resultLine->setText(line);
+    if (resultStars) resultStars->show(result.stars);
 }

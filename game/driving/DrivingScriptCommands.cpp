@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/BedLoad.h"
 #include "driving/CourseGuidePath.h"
@@ -13,7 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/core/Script.h"
 #include "engine/core/ScriptRunner.h"
+#include "profile/LevelStars.h"
+#include "profile/PrefKeys.h"
 
 namespace {
 
@@ -93,6 +96,22 @@ void addDrivingScriptCommands(engine::ScriptRunner& runner) {
                        },
                        [](const engine::ScriptLine& line, engine::ScriptContext& context) {
                            return watchProgress(context, *engine::parseSeconds(line.args[0].text));
+                       }});
+    runner.addCommand({"expect-stars", 2, 2, "expect-stars LEVEL N",
+                       [](const engine::ScriptLine& line) -> engine::ScriptResult {
+                           const auto level = engine::parseInt32(line.args[0].text);
+                           const auto stars = engine::parseInt32(line.args[1].text);
+                           if (!level || *level < 1 || *level > PrefKeys::kLevelCount) return std::string("not a level 1 to 100");
+                           if (!stars || *stars < 0 || *stars > LevelStars::kMost) return std::string("not 0 to 3 stars");
+                           return std::nullopt;
+                       },
+                       [](const engine::ScriptLine& line, engine::ScriptContext&) -> engine::ScriptResult {
+                           const int level = *engine::parseInt32(line.args[0].text);
+                           const int wanted = *engine::parseInt32(line.args[1].text);
+                           const int saved = LevelStars::of(level);
+                           if (saved == wanted) return std::nullopt;
+                           return "level " + std::to_string(level) + " has " + std::to_string(saved) + " stars, not " +
+                                  std::to_string(wanted);
                        }});
     runner.addCommand({"autodrive", 1, 5, "autodrive SECONDS [revive | player [delay=SECONDS] [attempts=N]]",
                        [](const engine::ScriptLine& line) -> engine::ScriptResult {

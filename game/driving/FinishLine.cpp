@@ -1,6 +1,6 @@
 #include "driving/FinishLine.h"
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,7 +1,10 @@
 #include "driving/GameManager.h"
 
+#include <cmath>
+
 #include "flow/SceneLoading.h"
-#include "AnalyticsService.h"
+#include "analytics/AnalyticsService.h"
+#include "vehicle/VehicleController.h"
 #include "driving/BedLoad.h"
 #include "assembly/CrossingClearance.h"
 #include "assembly/LevelGenerator.h"
@@ -15,7 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "profile/PrefKeys.h"
+#include "profile/Garage.h"
 #include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
@@ -37,9 +40,11 @@ void GameManager::awake() {
         beginRun(LevelRun::fromSavedState());
     levelNo = run_.levelNo();
     engine::World& world = gameObject().world();
-    const int32_t selected = engine::Prefs::getInt(PrefKeys::SelectedCar);
+    const int32_t selected = Garage::selected();
     if (const auto* model = entryOrFirst(playerCars, selected); model && *model) truck_ = &world.instantiate(**model);
     activeCar = selected;
+    const bool known = selected >= 0 && static_cast<size_t>(selected) < playerCars.size();
+    recording_ = GhostTrack(levelNo, known ? selected : 0);
     buildCourse();
     loadTheBed();
     presetRevive();
@@ -109,18 +114,50 @@ void GameManager::buildCourse() {
             linkAssembledCheckpoints(world, *assembler);
             break;
         }
-        case CourseKind::None: break;
+        case CourseKind::None: {
+            // Past the last level there is no course: the truck waits on its pad under the panel that
+            // says so, and nothing can end the run.
+            if (auto* assembler = generator ? generator->getComponent<LevelGenerator>() : nullptr)
+                assembler->StartPadAlone();
+            break;
+        }
     }
 }
 
 void GameManager::start() {
     run_.start(engine::Time::time());
+    // With no course the truck stays parked on its pad: there is nowhere to drive it.
+    if (run_.courseKind() == CourseKind::None && truck_)
+        if (auto* controller = truck_->getComponentInChildren<vehicle::VehicleController>())
+            controller->setControlEnabled(false);
     analytics::logEvent(AnalyticsEvents::LevelProgression, AnalyticsEvents::Started,
                         AnalyticsEvents::levelValue(levelNo));
 }
 
+void GameManager::update() {
+    startClockOnMovingInput();
+    if (truck_ && run_.clockRunning()) {
+        const engine::Transform& pose = truck_->transform();
+        recording_.recordUpTo(run_.clockSeconds(engine::Time::time()), {pose.position(), pose.rotation()});
+    }
+}
+
+void GameManager::startClockOnMovingInput() {
+    if (run_.clockRunning() || run_.decided() || !truck_) return;
+    const auto* controller = truck_->getComponent<vehicle::VehicleController>();
+    if (!controller) return;
+    // Gas, or the brake that reverses from rest; a steer counts once the truck rolls with it.
+    constexpr float kRolling = 0.3f;
+    const vehicle::DriverInput& input = controller->appliedInput();
+    const bool steersAway = input.steer != 0.0f && std::abs(controller->forwardSpeed()) > kRolling;
+    if (input.throttle > 0.0f || input.brake > 0.0f || steersAway) run_.truckMoved(engine::Time::time());
+}
+
 void GameManager::LevelComplete() {
     if (!run_.decide(Outcome::Completed, engine::Time::time())) return;
+    // The finish is the player's from this moment: its results are saved now, whatever comes next.
+    if (truck_) recording_.recordUpTo(run_.runSeconds(), {truck_->transform().position(), truck_->transform().rotation()});
+    result_ = LevelResults::settle(run_, targets, &recording_);
     if (UC) UC->startRoutine("LevelComplete");
     if (auto* sounds = gameObject().world().findObjectOfType<SoundManager>()) sounds->playCue(SoundCue::Finish);
     analytics::logEvent(AnalyticsEvents::LevelCompleted, AnalyticsEvents::Completed,

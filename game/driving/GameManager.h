@@ -5,8 +5,11 @@
 // LevelComplete and LevelFail wins, and hands on to UIController's matching sequence.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "driving/GhostTrack.h"
+#include "driving/LevelResults.h"
 #include "driving/LevelRunOwner.h"
 #include "driving/reviveManager.h"
 
@@ -27,6 +30,8 @@ public:
     engine::Ref<UIController> UC;
     engine::Ref<engine::GameObject> generator;
     bool isDebugging = false;
+    // The level's silver and gold times, where it has them (the scene's data).
+    std::optional<StarTargets> targets;
 
     void LevelComplete();
     void LevelFail();
@@ -45,12 +50,19 @@ public:
     }
     LevelRun& run() override { return run_; }
     const LevelRun& run() const override { return run_; }
+    // What the completed run saved (its time, stars, whether it is the new best); none before.
+    const std::optional<RunResult>& result() const { return result_; }
+    // The run's poses so far, the ghost it leaves when it is the best.
+    const GhostTrack& recording() const { return recording_; }
     // The truck copy of this run, and the course copy of a hand-built level.
     engine::GameObject* playerTruck() const { return truck_.get(); }
     engine::GameObject* course() const { return course_.get(); }
 
     void awake() override;
     void start() override;
+    // Starts the run's clock at the first input that moves the truck, and records the truck's poses
+    // while it runs.
+    void update() override;
     // The revived truck carries its loads again, set down on its bed as at the start: a load left where
     // the crash happened would fall to the road and fail the run that the revive continues.
     void revived() override { loadTheBed(); }
@@ -60,8 +72,12 @@ private:
     void presetRevive();
     void loadTheBed();
 
+    void startClockOnMovingInput();
+
     LevelRun run_;
     bool hasRun_ = false;
+    std::optional<RunResult> result_;
+    GhostTrack recording_;
     engine::Ref<engine::GameObject> truck_;
     engine::Ref<engine::GameObject> course_;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/HazardReachWatch.h"
 #include "driving/obstacles.h"

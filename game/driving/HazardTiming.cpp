@@ -5,9 +5,9 @@
 #include <limits>
 #include <memory>
 
-#include "Autopilot.h"
-#include "TruckBounds.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/TruckBounds.h"
+#include "vehicle/VehicleController.h"
 #include "driving/obstacles.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"

@@ -25,7 +25,8 @@ public:
     // The hand-built course this run plays (1 to 40), or 0 when it plays none.
     int32_t handBuiltCourse() const;
 
-    // The first outcome of an attempt decides it; false when the run was already decided.
+    // The first outcome of an attempt decides it; false when the run was already decided, and always
+    // for a level without a course.
     bool decide(Outcome outcome, double gameTime);
     bool decided() const { return outcome_ != Outcome::None; }
     Outcome outcome() const { return outcome_; }
@@ -33,6 +34,15 @@ public:
     double decidedAt() const { return decidedAt_; }
     double startedAt() const { return startedAt_; }
     void start(double gameTime) { startedAt_ = gameTime; }
+
+    // The run's clock, the time a player is judged by: it runs from the first input that moves the
+    // truck, in game time (so not while paused or under an advert), stops when an attempt is decided
+    // and runs on from the first moving input after a revive (the crash panel does not count).
+    void truckMoved(double gameTime);
+    bool clockRunning() const { return clockFrom_ >= 0.0; }
+    double clockSeconds(double gameTime) const;
+    // The clock's reading at the decision: the time of a completed run.
+    double runSeconds() const { return banked_; }
 
     // A hazard has reported the crash of this attempt; no hazard reacts again until a revive.
     bool crashReported() const { return crashReported_; }
@@ -58,6 +68,8 @@ private:
     Outcome outcome_ = Outcome::None;
     double decidedAt_ = 0.0;
     double startedAt_ = 0.0;
+    double clockFrom_ = -1.0;  // game time the clock last started at; < 0 while it stands
+    double banked_ = 0.0;      // seconds counted before that
     bool crashReported_ = false;
     bool resultShown_ = false;
     bool rewarded_ = false;

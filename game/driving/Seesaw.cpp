@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

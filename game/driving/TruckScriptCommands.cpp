@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptRunner.h"

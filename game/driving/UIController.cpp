@@ -1,10 +1,8 @@
 #include "driving/UIController.h"
 
-#include <algorithm>
-
-#include "AnalyticsService.h"
-#include "MobileControls.h"
-#include "NativeLayer.h"
+#include "analytics/AnalyticsService.h"
+#include "vehicle/MobileControls.h"
+#include "native/NativeLayer.h"
 #include "driving/LevelRunOwner.h"
 #include "flow/SceneLoading.h"
 #include "engine/core/Engine.h"
@@ -18,17 +16,14 @@
 #include "flow/MenuEntry.h"
 #include "flow/PanelMotion.h"
 #include "profile/Coins.h"
-#include "profile/PrefKeys.h"
+#include "profile/ControlScheme.h"
+#include "profile/Progress.h"
 #include "profile/SoundManager.h"
 #include "services/AdPlacements.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEvents.h"
 
 namespace {
-
-using engine::Prefs::getInt;
-using engine::Prefs::setInt;
-
 
 using flow::show;
 
@@ -85,7 +80,7 @@ engine::Routine UIController::LevelComplete() {
     show(levelComplete, true);
     show(controlsPanel, false);
     playTweens(levelcompletebtns, true);
-    settleCompletion();
+    // The level's progress and coins were saved when the finish was crossed; the panel counts them in.
     startRoutine(coinTicks());
     adBlock(AdPlacement::OnSuccess);
     if (LevelRun* level = run()) level->showResult();
@@ -98,26 +93,6 @@ engine::Routine UIController::coinTicks() {
         co_await engine::WaitRealtime{kCoinTickSeconds};
     }
 }
-
-void UIController::settleCompletion() {
-    LevelRun* level = run();
-    if (!level || !level->takeCompletionReward()) return;
-    // The progress and its coins are one change: a kill keeps both or neither.
-    engine::Prefs::Transaction change;
-    if (getInt(PrefKeys::UnlockLevels) < kLastLevel) {
-        // Replaying an earlier level never locks later ones again. The level is the run's own: the
-        // saved one may have moved on (Next) by the time a left scene settles.
-        const int32_t played = level->levelNo();
-        const int32_t unlocked = getInt(PrefKeys::UnlockLevels);
-        setInt(PrefKeys::UnlockLevels, std::clamp(std::max(played, unlocked), 0, kLastLevel));
-    }
-    AddCoinsOnLevelComplete();
-}
-
-void UIController::onDestroy() { settleCompletion(); }
-void UIController::onApplicationQuit() { settleCompletion(); }
-
-void UIController::AddCoinsOnLevelComplete() { Coins::add(kLevelCoins); }
 
 engine::Routine UIController::LevelFail() {
     co_await engine::WaitSeconds{2.0};
@@ -174,7 +149,7 @@ engine::Routine UIController::GiveReward() {
     rewardclose();
     Coins::add(kRewardCoins);
     // The driving scene holds no menu, so there is no coin display to refresh here.
-    engine::Log::info("reward SuccessFull ");
+    engine::Log::debug("reward SuccessFull ");
     co_await engine::WaitSeconds{0.15};
 }
 
@@ -182,9 +157,15 @@ engine::Routine UIController::GiveReward() {
 
 void UIController::start() {
     run();
-    if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    if (getInt(PrefKeys::Tutorial) != 1) startRoutine("waitForTutorial");
-    SelectCarControls(getInt(PrefKeys::CarControls));
+    if (AdsManager* facade = adsFacade()) {
+        facade->HIDE_BANNER();
+        facade->LevelStarted();
+    }
+    if (!Progress::tutorialSeen()) {
+        startRoutine("waitForTutorial");
+        Progress::markTutorialSeen();
+    }
+    SelectCarControls(ControlSchemes::saved());
     if (levelNo() > kLastLevel) {
         show(controlsPanel, false);
         show(allLevelsDone, true);
@@ -202,8 +183,6 @@ engine::Routine UIController::waitForTutorial() {
     // has the panel in view for all of it.
     co_await engine::WaitSeconds{3.0};
     show(TutorialPanel, false);
-    // Seen only once it was up for its whole time: a run left before then shows it again next time.
-    setInt(PrefKeys::Tutorial, 1);
 }
 
 void UIController::PauseButton() {
@@ -261,8 +240,7 @@ void UIController::MainMenu() {
 void UIController::Next() {
     flow::MenuEntry::anim = false;
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
-    const int64_t next = static_cast<int64_t>(getInt(PrefKeys::LevelNo)) + 1;
-    setInt(PrefKeys::LevelNo, static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)));
+    Progress::stepToNextLevel();
     startRoutine(WaitForNext());
     show(loading, true);
     playClick();

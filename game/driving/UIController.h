@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driving/LevelResults.h"
 #include "driving/reviveManager.h"
 #include "engine/core/Component.h"
 #include "flow/SceneLoading.h"
@@ -58,7 +59,7 @@ public:
     static inline std::string reward;
     static constexpr float LOAD_READY_PERCENTAGE = kLoadReadyProgress;
 
-    static constexpr int kLevelCoins = 1000;
+    static constexpr int kLevelCoins = LevelResults::kLevelCoins;
     static constexpr int kRewardCoins = 500;
 
     // Level end.
@@ -89,15 +90,9 @@ public:
     void ad3();
 
     void start() override;
-    // Leaving the scene during the end wait, or quitting the game, still pays a crossed finish.
-    void onDestroy() override;
-    void onApplicationQuit() override;
     static std::span<const engine::NamedRoutine<UIController>> namedRoutines();
 
 private:
-    void AddCoinsOnLevelComplete();
-    // Pays the coins and records the progress of a completed run, once per run.
-    void settleCompletion();
     engine::Routine coinTicks();
     static constexpr int kCoinTicks = 8;
     static constexpr double kCoinTickSeconds = 0.07;

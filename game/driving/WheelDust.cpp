@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/particles/ParticleSystem.h"
 
 float WheelDust::rateFor(float forwardSpeed, bool grounded) const {

@@ -1,6 +1,6 @@
 #include "driving/obstacles.h"
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CrashSparks.h"
 #include "driving/GameManager.h"
 #include "driving/WaterSplash.h"
@@ -40,7 +40,7 @@ void obstacles::onCollisionEnter(const engine::ContactEvent& other) { touched(ot
 void obstacles::onTriggerEnter(const engine::ContactEvent& other) { touched(other); }
 
 void obstacles::touched(const engine::ContactEvent& other) {
-    engine::Log::info("is " + other.tag);
+    engine::Log::debug("is " + other.tag);
     if (oneTime()) return;
     if (!isLoadedObs) {
         if (other.tag != "Player" || !other.gameObject) return;

@@ -1,6 +1,6 @@
 #include "driving/reviveManager.h"
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"

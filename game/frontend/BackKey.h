@@ -1,7 +1,8 @@
 #pragma once
 // The back key (Escape on a desktop, the phone's back key, which the platform maps onto it) presses
 // the close control of the topmost open layer, as phone players expect: a popup closes, a panel goes
-// back, the main menu asks whether to leave, a level pauses.
+// back, the main menu asks whether to leave, a level pauses. A full-screen advert is above them all:
+// while one is up, Back closes it (once its close control shows) and reaches nothing beneath.
 //
 // Layers are listed topmost first. A layer that is open but whose control cannot be pressed just now
 // (a panel still sliding, a dialog that must be answered) takes the key and does nothing, so Back

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "AnalyticsService.h"
+#include "analytics/AnalyticsService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,14 +12,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "profile/Coins.h"
-#include "profile/PrefKeys.h"
+#include "profile/Garage.h"
 #include "profile/SoundManager.h"
 #include "services/AnalyticsEvents.h"
 
 using flow::show;
 
 void Carselection::start() {
-    engine::Prefs::setInt(PrefKeys::carspref(1), PrefKeys::CarOwned);
+    Garage::markOwned(1);
     firstcar();
     EarnedCoins = Coins::balance();
     carPrice.clear();
@@ -39,19 +39,20 @@ void Carselection::firstcar() {
         show(alltrucks[i], false);
         setPriceLabel(i, false);
     }
-    truckSelected = 1;
-    if (!alltrucks.empty()) show(alltrucks[0], true);
-    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == 0);
-    // The controls follow the truck on show, so coming back from a truck not owned shows DRIVE for
-    // truck 1; and what is shown is what is driven (an absent selection already reads as truck 1).
-    showOwnershipControls(0, owns(1));
-    show(CSleft, false);
-    show(CSright, true);
-    if (engine::Prefs::hasKey(PrefKeys::SelectedCar)) engine::Prefs::setInt(PrefKeys::SelectedCar, 0);
+    // The garage opens on the truck the player drives, so what is shown is what is driven; an absent,
+    // unowned or out-of-range selection reads as truck 1. Showing it writes nothing.
+    const int64_t saved = int64_t{Garage::selected()} + 1;
+    truckSelected = saved >= 1 && saved <= kTruckCount && owns(static_cast<int>(saved)) ? static_cast<int>(saved) : 1;
+    const auto index = static_cast<size_t>(truckSelected - 1);
+    if (index < alltrucks.size()) show(alltrucks[index], true);
+    for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == index);
+    showOwnershipControls(index, owns(truckSelected));
+    show(CSleft, truckSelected > 1);
+    show(CSright, truckSelected < kTruckCount);
 }
 
 bool Carselection::owns(int truckNumber) const {
-    return engine::Prefs::getInt(PrefKeys::carspref(truckNumber), PrefKeys::CarNotOwned) != PrefKeys::CarNotOwned;
+    return Garage::owns(truckNumber);
 }
 
 void Carselection::showOwnershipControls(size_t index, bool owned) {
@@ -106,7 +107,7 @@ void Carselection::DisplaySelectedCharacter() {
     for (size_t i = 0; i < figures.size(); ++i) show(figures[i], i == index);
     const bool owned = owns(truckSelected);
     showOwnershipControls(index, owned);
-    if (owned) engine::Prefs::setInt(PrefKeys::SelectedCar, truckSelected - 1);
+    if (owned) Garage::select(truckSelected - 1);
 }
 
 void Carselection::BuyCharacter() {
@@ -116,7 +117,7 @@ void Carselection::BuyCharacter() {
         return;
     }
     EarnedCoins = Coins::balance();
-    engine::Log::info(std::to_string(EarnedCoins));
+    engine::Log::debug(std::to_string(EarnedCoins));
     const auto index = static_cast<size_t>(truckSelected - 1);
     const int cost = index < carPrice.size() ? carPrice[index] : priceOf(truckSelected);
     if (EarnedCoins < cost) {
@@ -126,7 +127,7 @@ void Carselection::BuyCharacter() {
     {
         // The truck and its price are one change: never a free truck, never coins paid for nothing.
         engine::Prefs::Transaction purchase;
-        engine::Prefs::setInt(PrefKeys::carspref(truckSelected), PrefKeys::CarOwned);
+        Garage::markOwned(truckSelected);
         DisplaySelectedCharacter();
         Coins::add(-static_cast<int64_t>(cost));
     }

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/PanelMotion.h"
+#include "flow/StarRow.h"
 #include "profile/BestTimes.h"
+#include "profile/LevelStars.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void LevelPages::start() {
             if (!forward && self) self->setActive(false);
         });
     }
-    showBestTimes();
+    showRecords();
     showPageControls();
 }
 
@@ -48,7 +50,7 @@ void LevelPages::open(int page) {
         object->setActive(false);
         object->setActive(p == shown_);
     }
-    showBestTimes();
+    showRecords();
     showPageControls();
 }
 
@@ -92,17 +94,17 @@ void LevelPages::showPageControls() {
     if (rangeLabel) rangeLabel->setText("LEVELS " + std::to_string(first) + "-" + std::to_string(first + kLevelsPerPage - 1));
 }
 
-void LevelPages::showBestTimes() {
+void LevelPages::showRecords() {
     for (size_t i = 0; i < bestTimes.size(); ++i) {
         engine::ui::Text* label = bestTimes[i].get();
         if (!label) continue;
-        const std::optional<double> best = BestTimes::secondsOf(static_cast<int>(i) + 1);
+        const int level = static_cast<int>(i) + 1;
+        const std::optional<double> best = BestTimes::secondsOf(level);
         label->setText(best ? BestTimes::clockText(*best) : "");
         label->gameObject().setActive(best.has_value());
-        // The number moves up to make room for the time under it.
-        engine::GameObject* numberObject = label->gameObject().parent();
-        if (auto* number = numberObject ? numberObject->getComponent<engine::ui::Text>() : nullptr)
-            number->setAlignment(engine::ui::HorizontalAlign::Center,
-                                 best ? engine::ui::VerticalAlign::Top : engine::ui::VerticalAlign::Middle);
+        if (i < stars.size() && stars[i]) {
+            stars[i]->show(LevelStars::of(level));
+            stars[i]->gameObject().setActive(LevelStars::of(level) > 0);
+        }
     }
 }

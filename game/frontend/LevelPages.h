@@ -15,6 +15,8 @@ class Text;
 class UiImage;
 }  // namespace engine::ui
 
+class StarRow;
+
 class LevelPages : public engine::Behaviour<LevelPages> {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -27,6 +29,7 @@ public:
     std::array<engine::Ref<engine::ui::UiImage>, kPages> markers;
     engine::Ref<engine::ui::Text> rangeLabel;              // "LEVELS 1-50"
     std::vector<engine::Ref<engine::ui::Text>> bestTimes;  // entry i: the best time on level i + 1
+    std::vector<engine::Ref<StarRow>> stars;                // entry i: the stars won on level i + 1
 
     // The page (0 or 1) that holds `level`; a level out of range gives the nearest page.
     static int pageOf(int level);
@@ -43,7 +46,8 @@ public:
 private:
     void turnTo(int page);
     void showPageControls();
-    void showBestTimes();
+    // Each finished level's best time and stars on its button.
+    void showRecords();
     void playClick();
     int shown_ = 0;
 };

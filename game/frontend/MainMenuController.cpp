@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "flow/SceneLoading.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Analytics.h"
@@ -23,7 +23,10 @@
 #include "frontend/LevelUnlocks.h"
 #include "profile/Coins.h"
 #include "profile/GraphicsSettings.h"
+#include "profile/ControlScheme.h"
+#include "profile/Garage.h"
 #include "profile/PrefKeys.h"
+#include "profile/Progress.h"
 #include "profile/SoundManager.h"
 #include "services/AdPlacements.h"
 #include "services/AdsManager.h"
@@ -32,7 +35,6 @@
 namespace {
 
 using ObjectRef = MainMenuController::ObjectRef;
-using engine::Prefs::getInt;
 
 
 using flow::playTween;
@@ -71,8 +73,8 @@ void MainMenuController::start() {
     startRoutine(anim ? carbottom() : bottomdelay());
     show(cam2, false);
     engine::Time::setTimeScale(1.0);
-    currentCar = getInt(PrefKeys::CarNo, 0);
-    unlockLevels = getInt(PrefKeys::UnlockLevels, 0);
+    currentCar = Garage::stepperStart();
+    unlockLevels = Progress::unlocked();
     UpdateCoins();
     checkLevels();
     CheckControls();
@@ -251,7 +253,7 @@ void MainMenuController::stepStepper(int delta) {
             if (carPoint) car->transform().setPosition(carPoint->transform().position());
             car->setActive(true);
         }
-        const bool owned = getInt(PrefKeys::cars(currentCar), 0) != 0;
+        const bool owned = Garage::stepperOwns(currentCar);
         show(coins_Button, !owned);
         if (index < carPrices.size()) show(carPrices[index], !owned);
     }
@@ -287,7 +289,7 @@ void MainMenuController::LevelSelect(int no, engine::GameObject* button) {
     if (AdsManager* facade = adsFacade()) facade->HIDE_BANNER();
     engine::GameObject* lock = button ? button->child(1) : nullptr;
     if (button && !(lock && lock->activeSelf())) {
-        engine::Prefs::setInt(PrefKeys::LevelNo, no);
+        Progress::setLevel(no);
         show(loading, true);
         startRoutine("WaitForLoading");
         if (AdsManager* facade = adsFacade()) facade->CallInterstitialAd(AdPlacement::Gameplay);
@@ -373,7 +375,7 @@ void MainMenuController::backFromSettings() {
 }
 
 void MainMenuController::SelectCarControls(int controlNo) {
-    engine::Prefs::setInt(PrefKeys::CarControls, controlNo);
+    ControlSchemes::save(controlNo);
     playClick();
     CheckControls();
 }
@@ -387,8 +389,8 @@ void MainMenuController::CheckControls() {
     for (const auto& button : carControlsButton)
         if (auto* image = imageOf(button)) image->setColor(half);
     // A saved scheme that names no button marks the first one, the scheme the driving scene falls back to.
-    int chosen = getInt(PrefKeys::CarControls, 0);
-    if (chosen < 0 || static_cast<size_t>(chosen) >= carControlsButton.size()) chosen = 0;
+    int chosen = static_cast<int>(ControlSchemes::of(ControlSchemes::saved()).scheme);
+    if (static_cast<size_t>(chosen) >= carControlsButton.size()) chosen = 0;
     if (!carControlsButton.empty())
         if (auto* image = imageOf(carControlsButton[static_cast<size_t>(chosen)])) image->setColor(full);
 }

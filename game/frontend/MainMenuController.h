@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "flow/SceneLoading.h"
 #include "engine/core/SceneManager.h"
 #include "flow/MenuEntry.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine::ui {
 class UiImage;

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "Autopilot.h"
-#include "NativeLayer.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "native/NativeLayer.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/GameManager.h"
 #include "driving/UIController.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "preview/SceneManager2.h"
-#include "profile/PrefKeys.h"
+#include "profile/Coins.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ private:
 
 std::optional<std::string> monkeyInvariantBroken(engine::Engine& engine, int errorLines, bool sceneStarted) {
     if (errorLines > 0) return std::string("an error line went to the log");
-    if (const int32_t coins = engine.prefs().getInt(PrefKeys::Coins); coins < 0)
+    if (const int64_t coins = Coins::balance(); coins < 0)
         return "the coin balance is negative (" + std::to_string(coins) + ")";
     if (auto* ui = engine.world().findObjectOfType<UIController>()) {
         int up = 0;

@@ -33,6 +33,14 @@ bool record(int level, double seconds) {
     return true;
 }
 
+std::string ghostOf(int level) { return kept(level) ? engine::Prefs::getString(PrefKeys::ghost(level)) : std::string(); }
+
+void recordGhost(int level, const std::string& record) {
+    if (!kept(level)) return;
+    if (record.empty() && !engine::Prefs::hasKey(PrefKeys::ghost(level))) return;
+    engine::Prefs::setString(PrefKeys::ghost(level), record);
+}
+
 std::string clockText(double seconds) {
     const int tenths = static_cast<int>(std::lround(std::clamp(seconds, 0.0, 2.0e8) * 10.0));
     char text[32];

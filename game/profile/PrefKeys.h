@@ -29,6 +29,9 @@ inline constexpr std::string_view RewardOfferTime = "M_time";           // text,
 inline constexpr std::string_view RewardDay = "M_Day";                  // int, absent = 1
 inline constexpr std::string_view RewardOnOffer = "RewardOnOffer";      // int, absent = 0; day 1..7 offered, unclaimed
 inline constexpr std::string_view BestTimePrefix = "BestTime";          // + level 1..100: int ms, absent = none
+inline constexpr std::string_view StarsPrefix = "Stars";                // + level 1..100: int 1..3, absent = none
+inline constexpr std::string_view GhostPrefix = "Ghost";                // + level 1..100: text, the best run's poses
+inline constexpr std::string_view Ghosts = "Ghosts";                    // int, absent = 1; 0 = no ghost shown
 inline constexpr std::string_view ResolutionScale = "ResolutionScale";  // int, absent or 0 = the game's pick; else percent 50..100
 inline constexpr std::string_view AutoResolutionScale = "AutoResolutionScale";  // int, absent = 100; the game's pick, percent
 
@@ -41,6 +44,7 @@ inline constexpr std::string_view LastReward = "LastReward";            // int, 
 inline constexpr int32_t CarNotOwned = 1;
 inline constexpr int32_t CarOwned = 0;
 inline constexpr int32_t RewardDayDefault = 1;
+inline constexpr int32_t GhostsDefault = 1;
 // The reference instant 12 June 2019 18:32:00 local time in the stored text form of an instant.
 inline constexpr std::string_view RewardOfferTimeDefault = "2019-06-12 18:32:00";
 
@@ -48,8 +52,10 @@ inline constexpr std::string_view RewardOfferTimeDefault = "2019-06-12 18:32:00"
 std::string composed(std::string_view prefix, int number);
 // Ownership of garage truck `truckNumber` (1-based: "carspref1" is the first truck).
 inline std::string carspref(int truckNumber) { return composed(CarsPrefPrefix, truckNumber); }
-// The fastest completed run of `level`, in milliseconds of game time.
+// The fastest completed run of `level`, in milliseconds of the run's clock; its stars, and its ghost.
 inline std::string bestTime(int level) { return composed(BestTimePrefix, level); }
+inline std::string stars(int level) { return composed(StarsPrefix, level); }
+inline std::string ghost(int level) { return composed(GhostPrefix, level); }
 // The menu stepper's flag for the truck at 0-based `position` ("Cars0" is the first).
 inline std::string cars(int position) { return composed(CarsPrefix, position); }
 

@@ -91,8 +91,15 @@ std::optional<engine::LocalTime> DailyRewared::storedOfferTime() const {
 
 void DailyRewared::measureTravelTime() {
     const engine::LocalTime now = engine::WallTime::now();
-    const engine::LocalTime offered =
-        storedOfferTime().value_or(*engine::parseLocalTime(PrefKeys::RewardOfferTimeDefault));
+    engine::LocalTime offered = storedOfferTime().value_or(*engine::parseLocalTime(PrefKeys::RewardOfferTimeDefault));
+    // An offer more than a day ahead of the clock (a clock once set far forward, a damaged value)
+    // would hold the gift back until then: it counts as made now, and is stored so.
+    if (offered - now > std::chrono::seconds{_iDayDurationInSeconds}) {
+        engine::Log::info("daily reward: the last offer time " + engine::formatLocalTime(offered) +
+                          " is more than a day ahead of the clock; it counts as now");
+        offered = now;
+        engine::Prefs::setString(_str_PreviousAvailedTime, engine::formatLocalTime(now));
+    }
     travelTime = now - offered;
 }
 
@@ -108,8 +115,15 @@ void DailyRewared::setCountdownText(const std::string& text) {
         if (*label) (*label)->setText(text);
 }
 
-void DailyRewared::showBalance() {
-    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(::Coins::balance()));
+void DailyRewared::showBalance() { showCoins(::Coins::balance()); }
+
+void DailyRewared::showCoins(int32_t balance) {
+    if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(balance));
+}
+
+void DailyRewared::balanceChanged(int32_t balance) {
+    // While the claim counts its coins in, the count-up shows the balance.
+    if (!countingUp_) showCoins(balance);
 }
 
 int DailyRewared::dayOnOffer() const {
@@ -146,7 +160,7 @@ void DailyRewared::DailyGiftAvail() {
     setActive(timerr, true);
     setActive(Claimbtn2, true);
     startRoutine("EnableDailyRewardRemainingTimeText");
-    engine::Log::info("laST COLLECTED rEWARED IS : " +
+    engine::Log::debug("laST COLLECTED rEWARED IS : " +
                       std::to_string(engine::Prefs::getInt(_m_pref_LastCollectedGift, 1)));
 }
 
@@ -189,7 +203,7 @@ void DailyRewared::Rewared(int _rewaredNo) {
         stopRoutine(countdown_);
         countdown_ = {};
     }
-    engine::Log::info("Rewared No : " + std::to_string(_rewaredNo));
+    engine::Log::debug("Rewared No : " + std::to_string(_rewaredNo));
 }
 
 void DailyRewared::ClaimRewared() {
@@ -198,6 +212,8 @@ void DailyRewared::ClaimRewared() {
     if (Claimbtn2)
         if (auto* button = Claimbtn2->getComponent<ui::Button>()) button->setInteractable(true);
     const size_t index = static_cast<size_t>(rewaredNo - 1);
+    pendingCountUp_ = Coins[index];
+    countingUp_ = true;
     {
         engine::Prefs::Transaction claim;
         engine::Prefs::setInt(_m_pref_LastCollectedGift, rewaredNo);
@@ -210,8 +226,6 @@ void DailyRewared::ClaimRewared() {
     if (ui::Button* button = buttonOf(_dailyPanels[index])) button->setInteractable(false);
     setChildActive(_dailyPanels[index], 0, true);
     setActive(Claimbtn, false);
-    pendingCountUp_ = Coins[index];
-    countingUp_ = true;
     startRoutine("CoinsAnimation");
     startRoutine("CoinFlyingAnimation");
 }
@@ -238,7 +252,7 @@ engine::Routine DailyRewared::CoinsAnimation(int amount) {
     // Equal steps that land on the new balance: the label never shows more than was paid.
     for (int i = 1; i <= kCountUpSteps; ++i) {
         const int64_t shown = from + static_cast<int64_t>(amount) * i / kCountUpSteps;
-        if (txt_rewaredquantity) txt_rewaredquantity->setText(std::to_string(shown));
+        showCoins(static_cast<int32_t>(shown));
         co_await engine::WaitSeconds{kCountUpWait};
     }
     countingUp_ = false;

@@ -23,7 +23,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WallClock.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
+#include "profile/Coins.h"
 #include "rewards/DailyRewaredPattern.h"
 
 namespace engine::ui {
@@ -32,7 +33,7 @@ class Text;
 class UiImage;
 }  // namespace engine::ui
 
-class DailyRewared : public engine::Behaviour<DailyRewared> {
+class DailyRewared : public engine::Behaviour<DailyRewared>, public ::Coins::BalanceWatcher {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using TextRef = engine::Ref<engine::ui::Text>;
@@ -85,6 +86,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     static std::span<const engine::NamedRoutine<DailyRewared>> namedRoutines();
+    // The panel's balance follows every payment, but for the claim's own count-up.
+    void balanceChanged(int32_t balance) override;
 
     void GetYourGift(int _GiftNo);
     void Rewared(int _rewaredNo);
@@ -121,6 +124,7 @@ private:
     void showRemainingTime();
     // The saved balance on the panel (the menu's labels follow every change of it by themselves).
     void showBalance();
+    void showCoins(int32_t balance);
 
     // A claim's count-up is on screen (the balance is saved already).
     bool countingUp_ = false;

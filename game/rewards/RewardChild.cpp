@@ -11,7 +11,7 @@ void RewardChild::start() { refresh(); }
 
 void RewardChild::refresh() {
     const int32_t v = engine::Prefs::getInt(PrefKeys::LastReward, 0);
-    engine::Log::info(std::to_string(v));
+    engine::Log::debug(std::to_string(v));
     for (const auto& object : arr)
         if (object) object->setActive(false);
     const size_t shown = v >= 0 && static_cast<size_t>(v) < arr.size() ? static_cast<size_t>(v) : 0;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "AdsService.h"
-#include "AnalyticsService.h"
-#include "DependencyCheck.h"
-#include "Toast.h"
+#include "ads/AdsService.h"
+#include "analytics/AnalyticsService.h"
+#include "analytics/DependencyCheck.h"
+#include "native/Toast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "profile/PrefKeys.h"
+#include "profile/ConsentState.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsEvents.h"
 #include "services/IOnAdsInitialise.h"
@@ -28,7 +28,7 @@ AdsManager::AdsManager() = default;
 AdsManager::AdsManager(const AdsManager& other) : Behaviour(other) {}
 AdsManager::~AdsManager() = default;
 
-void AdsManager::log(std::string_view msg) { engine::Log::info(std::string(kLogPrefix) + std::string(msg)); }
+void AdsManager::log(std::string_view msg) { engine::Log::debug(std::string(kLogPrefix) + std::string(msg)); }
 
 ads::AdsService* AdsManager::service() const { return ads::AdsService::shared(); }
 
@@ -59,7 +59,7 @@ void AdsManager::start() {
     if (!claimed_) return;
     if (ads::AdsService* ads = service()) {
         // The player's stored answer; no answer yet counts as not granted.
-        ads->startService(engine::Prefs::getInt(PrefKeys::SetConsent, 0) != 0);
+        ads->startService(ConsentState::granted());
     }
     // The continuation runs on the check's worker: it readies the service or logs, nothing else.
     analytics::checkDependencies(engine::Engine::current().dataDir(), [](analytics::DependencyStatus status) {
@@ -156,6 +156,15 @@ void AdsManager::CallBannerAd(int placeHolder) { SHOW_BANNER(placeHolder); }
 
 void AdsManager::SET_CONSENT(bool granted) {
     if (ads::AdsService* ads = service()) ads->updateConsent(granted);
+}
+
+void AdsManager::LevelStarted() {
+    if (ads::AdsService* ads = service()) ads->noteLevelStart();
+}
+
+bool AdsManager::TakeBackKey() {
+    ads::AdsService* ads = service();
+    return ads && ads->takeBackKey();
 }
 
 void AdsManager::AnalyticsTestCall() {

@@ -46,6 +46,10 @@ public:
     // The player's new consent answer, handed to the service at once: it holds for the rest of the run.
     void SET_CONSENT(bool granted);
     void AnalyticsTestCall();
+    // A level run has begun: the service keeps its quiet spell from now.
+    void LevelStarted();
+    // The back key, offered to a full-screen advert first; true when one took it.
+    bool TakeBackKey();
 
     // The service's handle of the banner currently shown (kept after a hide), or nullptr.
     const ads::BannerView* bannerHandle() const { return bannerView.get(); }

@@ -1,9 +1,9 @@
 #include "services/ConsentScript.h"
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "profile/PrefKeys.h"
+#include "profile/ConsentState.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -17,22 +17,22 @@ void applyToAdverts(bool granted) {
 }
 }  // namespace
 
-bool ConsentScript::showConsent() { return engine::Prefs::getInt(PrefKeys::ShowConsent, 0) == 0; }
+bool ConsentScript::showConsent() { return !ConsentState::asked(); }
 
-bool ConsentScript::getuserconsent() { return engine::Prefs::getInt(PrefKeys::SetConsent, 0) != 0; }
+bool ConsentScript::getuserconsent() { return ConsentState::granted(); }
 
 void ConsentScript::start() {
     engine::Time::setTimeScale(showConsent() ? 0.0 : 1.0);
-    if (engine::Prefs::getInt(PrefKeys::ComingFromOtherScene, 0) == 0) {
+    if (ConsentState::enteredFresh()) {
         showDialog(dialog, showConsent());
-        engine::Log::info("Initailizing start called...");
-    } else if (engine::Prefs::getInt(PrefKeys::ComingFromOtherScene, 0) == 1) {
-        engine::Prefs::setInt(PrefKeys::ComingFromOtherScene, 0);
+        engine::Log::debug("Initailizing start called...");
+    } else if (ConsentState::enteredFromOtherScene()) {
+        ConsentState::clearEnteredFromOtherScene();
     }
 }
 
 void ConsentScript::onApplicationQuit() {
-    if (engine::Prefs::getInt(PrefKeys::ComingFromOtherScene, 0) == 1) engine::Prefs::setInt(PrefKeys::ComingFromOtherScene, 0);
+    if (ConsentState::enteredFromOtherScene()) ConsentState::clearEnteredFromOtherScene();
 }
 
 void ConsentScript::close() {
@@ -42,29 +42,24 @@ void ConsentScript::close() {
 
 void ConsentScript::Yes() {
     close();
-    // The answer and "asked" are one change: a kill never leaves the question answered without an answer.
-    engine::Prefs::Transaction answer;
-    engine::Prefs::setInt(PrefKeys::ShowConsent, 1);
-    engine::Prefs::setInt(PrefKeys::SetConsent, 1);
+    ConsentState::answer(true);
     applyToAdverts(true);
 }
 
 void ConsentScript::No() {
     close();
-    engine::Prefs::Transaction answer;
-    engine::Prefs::setInt(PrefKeys::ShowConsent, 1);
-    engine::Prefs::setInt(PrefKeys::SetConsent, 0);
+    ConsentState::answer(false);
     applyToAdverts(false);
 }
 
 void ConsentScript::Decline() {
     close();
-    engine::Prefs::setInt(PrefKeys::SetConsent, 0);
+    ConsentState::setGranted(false);
     applyToAdverts(false);
 }
 
 void ConsentScript::openPrivacyPolicy() {
-    engine::Prefs::setInt(PrefKeys::ShowConsent, 1);
+    ConsentState::markAsked();
     native::openAddress(PrivacyPolicy);
 }
 

@@ -1,6 +1,6 @@
 #include "services/IconAdView.h"
 
-#include "AdsService.h"
+#include "ads/AdsService.h"
 
 void IconAdView::ShowIconAd() {
     ads::AdsService* service = ads::AdsService::shared();

@@ -1,6 +1,6 @@
 #include "services/NativeAdView.h"
 
-#include "AdsService.h"
+#include "ads/AdsService.h"
 
 // Unlike the icon view, these do not wait for the service to have started.
 void NativeAdView::onEnable() {

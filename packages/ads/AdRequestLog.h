@@ -4,8 +4,8 @@
 //   {"op": "showInterstitial", "placement": 4, "time": 12.5}
 // (placement null for requests without one; time: seconds of real time since start-up). An
 // availability question adds the answer ("available": true); it and a request to show add what the
-// service made of it ("outcome": "ready", "shown", "capped", "nofill", "loading", "busy", "starting",
-// "off"); the start and each consent update add the "consent" flag.
+// service made of it ("outcome": "ready", "shown", "capped", "not-configured", "quiet", "nofill",
+// "loading", "busy", "starting", "off"); the start and each consent update add the "consent" flag.
 
 #include <optional>
 #include <string>

@@ -57,12 +57,18 @@ void AdsService::startService(bool consentGranted) {
     consent_ = consentGranted;
     mode_ = ads::mode();
     pacing_ = InterstitialPacing(interstitialCap());
+    rules_ = placementRules();
     pacing_.started(now());
     if (mode_ == AdsMode::Off) {
         engine::Log::info("ads: service off, no adverts this run");
         return;
     }
     initialiseDue_ = now() + kInitialiseDelay;
+}
+
+void AdsService::noteLevelStart() {
+    log_.record("levelStart");
+    levelStartedAt_ = now();
 }
 
 void AdsService::updateConsent(bool granted) {
@@ -79,11 +85,17 @@ void AdsService::holdGameTimeWhileCovered() {
     engine::Engine::current().clock().holdGameTime(interstitialShowing() || rewardedVideoShowing());
 }
 
-std::string_view AdsService::readiness(const Load& load, bool paced) const {
+std::string_view AdsService::readiness(const Load& load, std::optional<int> interstitialPlacement) const {
     if (!started_) return mode_ == AdsMode::Off ? "off" : "starting";
+    if (interstitialPlacement) {
+        const std::optional<double> sinceLevelStart =
+            levelStartedAt_ ? std::optional<double>(now() - *levelStartedAt_) : std::nullopt;
+        const std::string_view refused = rules_.refusal(*interstitialPlacement, sinceLevelStart);
+        if (!refused.empty()) return refused;
+    }
     if (interstitialShowing() || rewardedVideoShowing()) return "busy";
     if (!load.ready) return mode_ == AdsMode::Fill ? "loading" : "nofill";
-    if (paced && !pacing_.allows(now())) return "capped";
+    if (interstitialPlacement && !pacing_.allows(now())) return "capped";
     return "ready";
 }
 
@@ -125,14 +137,14 @@ void AdsService::finishLoad(Load& load, AdEvent* failed) {
 }
 
 bool AdsService::isInterstitialAvailable(int placement) {
-    const std::string_view answer = readiness(interstitial_, true);
+    const std::string_view answer = readiness(interstitial_, placement);
     const bool available = answer == "ready";
     log_.record("isInterstitialAvailable", placement, available, std::nullopt, answer);
     return available;
 }
 
 void AdsService::showInterstitial(int placement) {
-    const std::string_view answer = readiness(interstitial_, true);
+    const std::string_view answer = readiness(interstitial_, placement);
     log_.record("showInterstitial", placement, std::nullopt, std::nullopt, answer == "ready" ? "shown" : answer);
     if (answer != "ready") return;
     interstitial_.ready = false;
@@ -148,14 +160,14 @@ void AdsService::loadInterstitial() {
 }
 
 bool AdsService::isRewardedVideoAvailable(int placement) {
-    const std::string_view answer = readiness(rewarded_, false);
+    const std::string_view answer = readiness(rewarded_, std::nullopt);
     const bool available = answer == "ready";
     log_.record("isRewardedVideoAvailable", placement, available, std::nullopt, answer);
     return available;
 }
 
 void AdsService::showRewardedVideo(int placement) {
-    const std::string_view answer = readiness(rewarded_, false);
+    const std::string_view answer = readiness(rewarded_, std::nullopt);
     log_.record("showRewardedVideo", placement, std::nullopt, std::nullopt, answer == "ready" ? "shown" : answer);
     if (answer != "ready") return;
     rewarded_.ready = false;
@@ -197,6 +209,18 @@ void AdsService::skipRewardedVideo() {
     // Skipped before the end: no reward.
     videoView_.root->setActive(false);
     holdGameTimeWhileCovered();
+}
+
+bool AdsService::takeBackKey() {
+    if (interstitialShowing()) {
+        if (interstitialView_.close && interstitialView_.close->acceptsClicks()) interstitialView_.close->click();
+        return true;
+    }
+    if (rewardedVideoShowing()) {
+        if (videoView_.skip && videoView_.skip->acceptsClicks()) videoView_.skip->click();
+        return true;
+    }
+    return false;
 }
 
 bool AdsService::interstitialShowing() const {

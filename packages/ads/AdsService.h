@@ -5,7 +5,7 @@
 // whole screen, shows banners tied to the caller's handle, and icon and native adverts over a host
 // object. Every request is recorded (see AdRequestLog.h). Delays run in real time, so adverts work
 // while game time is stopped. Interstitials are paced by the service's frequency cap
-// (InterstitialPacing.h). While a full-screen advert is up, game time is held, as a phone holds a game
+// (InterstitialPacing.h) and shown only where its placement rules allow (PlacementRules.h). While a full-screen advert is up, game time is held, as a phone holds a game
 // sent to the background, and the consent can be updated at any time, as real services take it.
 //
 // Events are raised from the service's own update, never inside the call that caused them, like a
@@ -25,6 +25,7 @@
 #include "AdsOverlay.h"
 #include "BannerView.h"
 #include "InterstitialPacing.h"
+#include "PlacementRules.h"
 #include "engine/core/Component.h"
 
 namespace ads {
@@ -62,6 +63,9 @@ public:
     // The player's new answer, taken at once (also before the service has started).
     void updateConsent(bool granted);
     AdsMode mode() const { return mode_; }
+    // The game tells the service a level has begun, as games tell real networks of their milestones;
+    // the placement rules keep a quiet spell after it.
+    void noteLevelStart();
 
     AdEvent onInitialised;
     AdEvent onInterstitialFailedToLoad;
@@ -85,6 +89,10 @@ public:
     // The player's side of the full-screen adverts (also what their buttons do).
     void closeInterstitial();
     void skipRewardedVideo();
+    // The back key while a full-screen advert is up: it goes to the advert, as a phone gives it to
+    // the advert's own screen, and presses its close control (a video's skip: no reward). True when
+    // an advert took the key, so nothing beneath acts on it.
+    bool takeBackKey();
 
     // What is on screen now.
     bool interstitialShowing() const;
@@ -115,8 +123,9 @@ private:
     void beginLoad(Load& load);
     void finishLoad(Load& load, AdEvent* failed);
     void raiseLater(AdEvent& event) { pending_.push_back(&event); }
-    // Why an advert of that load can or cannot be shown now: "ready" or the reason it is not.
-    std::string_view readiness(const Load& load, bool paced) const;
+    // Why an advert of that load can or cannot be shown now: "ready" or the reason it is not. An
+    // interstitial names its placement: the rules and the cap apply to it.
+    std::string_view readiness(const Load& load, std::optional<int> interstitialPlacement) const;
     // Game time stands still exactly while a full-screen advert is up.
     void holdGameTimeWhileCovered();
     void animateIcons();
@@ -133,6 +142,8 @@ private:
     Load interstitial_;
     Load rewarded_;
     InterstitialPacing pacing_;
+    PlacementRules rules_;
+    std::optional<double> levelStartedAt_;
     std::vector<AdEvent*> pending_;
     AdRequestLog log_;
 

@@ -3,16 +3,18 @@
 #   bash tests/arch/game_layers.sh GAME_DIR
 set -euo pipefail
 game=$1
+# The packages (packages/NAME, included as "NAME/Header.h") count as layers below the game's: each
+# folder names those its library links.
 declare -A allowed=(
   [profile]=""
   [flow]="profile"
-  [services]="profile"
+  [services]="profile ads analytics native"
   [rewards]="profile"
   [assembly]="profile"
-  [driving]="flow services assembly profile"
-  [frontend]="flow services profile"
+  [driving]="flow services assembly profile vehicle analytics native"
+  [frontend]="flow services profile analytics native"
   [preview]=""
-  [monkey]="driving preview profile"
+  [monkey]="driving preview profile vehicle native"
 )
 status=0
 for folder in "$game"/*/; do

@@ -1,7 +1,8 @@
 # A ten-minute session of a new player with the adverts as shipped: five levels (one with a crash and
 # a revive), visits to the menu, the settings, the garage and the exit question, and two pauses. The
 # game asks for an interstitial at every placement it has; the service's frequency cap (one per
-# 120 s, the first no sooner) shows four of them and answers the others "capped", and ads.jsonl
+# 120 s, the first no sooner) and its placement rules (none on pause, none within 30 s of a level's
+# start) show four of them and answer the others "capped", "not-configured" or "quiet", and ads.jsonl
 # records each answer. Set ADS_SESSION_LOG=FILE to keep the log.
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
@@ -83,8 +84,15 @@ shown=$(grep '"op":"showInterstitial"' "$ADS" | grep '"outcome":"shown"' | sed -
 # Never two within the cap's interval.
 grep '"op":"showInterstitial"' "$ADS" | grep '"outcome":"shown"' | sed -E 's/.*"time":([0-9.]+).*/\1/' |
   awk 'NR > 1 && $1 - last < 120 { bad = 1 } { last = $1 } END { exit bad }' || fail "two interstitials within 120 s"
-capped=$(grep -c '"op":"isInterstitialAvailable".*"outcome":"capped"' "$ADS")
-[[ $capped -ge 12 ]] || fail "only $capped capped requests: $(cat "$ADS")"
+refused=$(grep -cE '"op":"isInterstitialAvailable".*"outcome":"(capped|quiet|not-configured)"' "$ADS")
+[[ $refused -ge 12 ]] || fail "only $refused refused requests: $(cat "$ADS")"
+# Never one on pause (both pauses asked), never one within 30 s of a level's start.
+[[ $(grep -c '"op":"isInterstitialAvailable","placement":6,.*"outcome":"not-configured"' "$ADS") -eq 2 ]] ||
+  fail "the pauses were not both answered not-configured: $(grep '"placement":6,' "$ADS")"
+awk -F'"time":' '/"op":"levelStart"/ { split($2, t, /[,}]/); start = t[1] }
+     /"op":"showInterstitial".*"outcome":"shown"/ { split($2, t, /[,}]/); if (start != "" && t[1] - start < 30) bad = 1 }
+     END { exit bad }' "$ADS" || fail "an interstitial within 30 s of a level's start: $(cat "$ADS")"
+[[ $(grep -c '"op":"levelStart"' "$ADS") -ge 5 ]] || fail "the levels' starts were not told to the service"
 for placement in 1 4 5 6 8 9 12; do
   grep -q "\"op\":\"isInterstitialAvailable\",\"placement\":$placement," "$ADS" || fail "never asked at placement $placement"
 done

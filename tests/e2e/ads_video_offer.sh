@@ -46,7 +46,7 @@ wait 6
 expect-pref Coins 500
 SCRIPT
 } >"$WORK/fill.script"
-run_game --headless --data-dir "$WORK/fill" --script "$WORK/fill.script"
+run_game --headless --log debug --data-dir "$WORK/fill" --script "$WORK/fill.script"
 expect_status 0
 grep -q '"op":"showRewardedVideo","placement":15' "$WORK/fill/ads.jsonl" || fail "no video shown: $(cat "$WORK/fill/ads.jsonl")"
 [[ $(grep -c 'Rewarded Video Complete User Shall be rewarded' "$WORK/fill/engine.log") -eq 1 ]] || fail "not one completion"
@@ -68,7 +68,7 @@ expect-inactive RewardedVideoAd
 expect-pref Coins 0
 SCRIPT
 } >"$WORK/nofill.script"
-run_game --headless --ads nofill --data-dir "$WORK/nofill" --script "$WORK/nofill.script"
+run_game --headless --log debug --ads nofill --data-dir "$WORK/nofill" --script "$WORK/nofill.script"
 expect_status 0
 grep -q 'Rewarded Button Clicked... NotRewardedVideoAvailable 4' "$WORK/nofill/engine.log" || fail "no unavailable line"
 grep -q 'toast: No Video is Availble, Please Try Later.' "$WORK/nofill/engine.log" || fail "no toast"

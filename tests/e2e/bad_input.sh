@@ -31,6 +31,8 @@ LINES=(
   "drag 10 10 inf|is not a number of seconds from 0 to 86400"
   "monkey 1e300|is not a number of seconds from 0 to 86400"
   "screenshot /dev/full|cannot write /dev/full"
+  "autodrive 10 pace=3|'pace=3' is not a setting of the autopilot (pace=1 to 2)"
+  "autodrive 10 revive pace=nan|'pace=nan' is not a setting of revive (pace=1 to 2)"
 )
 for row in "${LINES[@]}"; do
   line=${row%%|*}

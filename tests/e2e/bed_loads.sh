@@ -27,7 +27,7 @@ results=$(for level in 17 44; do for truck in 0 1 2 3 4 5 6 7; do echo "$truck $
     mkdir -p "$dir"
     printf "set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nautodrive 300\nwait 3\nexpect-active levelComplete\nexpect-inactive levelFail\nexpect-pref Coins 1000\nexpect-pref UnlockLevels %s\ndump-scene %s\n" \
       "$truck" "$((truck + 1))" "$level" "$level" "$dir/scene.jsonl" >"$dir/s"
-    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    if ! "$GAME" --headless --log debug --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
       echo "truck $truck level $level: $(grep "^error" "$dir/err" | tail -1)"
     elif ! on_the_bed "$dir/scene.jsonl"; then
       echo "truck $truck level $level: finished without its crate on the bed"
@@ -43,7 +43,7 @@ results=$(for level in 17 44; do for truck in 0 3 5 7; do echo "$truck $level"; 
     mkdir -p "$dir"
     printf "set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nwait 1\ntip-load\nwait 0.5\nexpect-inactive levelFail\nwait 4\nexpect-active levelFail\nexpect-active Revive\ndump-scene %s\n" \
       "$truck" "$((truck + 1))" "$level" "$dir/scene.jsonl" >"$dir/s"
-    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    if ! "$GAME" --headless --log debug --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
       echo "truck $truck level $level: $(grep "^error" "$dir/err" | tail -1)"; exit 0
     fi
     failures=$(grep -c "\"parameter\":\"Failed\"" "$dir/d/events.jsonl" || true)
@@ -64,7 +64,7 @@ results=$(for level in 17 44; do for truck in 0 3; do echo "$truck $level"; done
     mkdir -p "$dir"
     printf "set-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref LevelNo %s\nset-pref Tutorial 1\nwait 1\ntip-load\nwait 4.5\nexpect-active Revive\ntap Revive\nwait 5\nexpect-inactive levelFail\nautodrive 300\nwait 3\nexpect-active levelComplete\nexpect-inactive levelFail\ndump-scene %s\n" \
       "$truck" "$((truck + 1))" "$level" "$dir/scene.jsonl" >"$dir/s"
-    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    if ! "$GAME" --headless --log debug --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
       echo "truck $truck level $level: $(grep "^error" "$dir/err" | tail -1)"; exit 0
     fi
     failures=$(grep -c "\"parameter\":\"Failed\"" "$dir/d/events.jsonl" || true)

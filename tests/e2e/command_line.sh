@@ -13,10 +13,12 @@ expect_status 1
 run_game --headless --data-dir "$WORK/d" --fixed-dt 0
 expect_status 1
 
-for cap in soon -5 ""; do
-  run_game --headless --data-dir "$WORK/d" --ad-cap "$cap"
+for bad in "--ad-cap soon" "--ad-cap -5" "--ad-cap " "--ad-rules none=6+" "--ad-rules loud=3" "--ad-rules " \
+  "--log verbose" "--log "; do
+  option=${bad%% *}
+  run_game --headless --data-dir "$WORK/d" "$option" "${bad#* }"
   expect_status 1
-  [[ $(printf '%s\n' "$ERR" | wc -l) -eq 1 && $ERR == *"--ad-cap"* ]] || fail "--ad-cap '$cap': expected one line naming it, got: $ERR"
+  [[ $(printf '%s\n' "$ERR" | wc -l) -eq 1 && $ERR == *"$option"* ]] || fail "$bad: expected one line naming it, got: $ERR"
 done
 
 printf 'wait 0.1\nexpect-scene "Garage Car New"\njump 3\n' >"$WORK/bad.script"

@@ -1,6 +1,7 @@
 # The garage as a player meets it: leave it on a truck not owned and come back with Play, and truck 1
 # shows DRIVE and no BUY, and drives; BUY can never buy a truck already owned. A purchase with enough
-# coins celebrates, and prices read as coins (no currency sign).
+# coins celebrates, and prices read as coins (no currency sign). The bought truck is the one driven:
+# DRIVE, Back, Back, and the main menu and the garage show it, as they do after a restart of the game.
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 SHOTS=${GARAGE_SHOTS:-$WORK}
@@ -39,8 +40,38 @@ expect-inactive BuyCharacter
 wait 2
 expect-inactive purchaseCelebration
 expect-text coinText 500
+tap modesel
+wait 1
+expect-active levelSelect
+back
+wait 1
+back
+wait 1
+expect-active mainMenu
+expect-active "Truck 2"
+expect-inactive "Truck 1"
+expect-pref SelectedCar 1
+tap PlayButton
+wait 1
+expect-active "Figures 2"
+expect-active PreviousCharacter
+expect-active modesel
 SCRIPT
 run_game --headless --ads off --data-dir "$DATA" --script "$WORK/run.script"
+expect_status 0
+
+cat >"$WORK/again.script" <<SCRIPT
+wait 0.3
+tap closeSplashScreen
+wait 2.6
+expect-pref SelectedCar 1
+expect-active "Truck 2"
+tap PlayButton
+wait 1
+expect-active "Figures 2"
+expect-pref SelectedCar 1
+SCRIPT
+run_game --headless --ads off --data-dir "$DATA" --script "$WORK/again.script"
 expect_status 0
 purchases=$(grep -c '"PurchaseSuccessful"' "$DATA/events.jsonl" || true)
 [[ $purchases -eq 1 ]] || fail "$purchases purchases recorded, expected the one of truck 2"

@@ -35,7 +35,7 @@ results=$(echo "$cases" | xargs -P 4 -L 1 bash -c '
     printf "set-pref LevelNo %s\nset-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref Tutorial 1\nwait 1\nplace-truck-at-hazard %s %s %s\nwait 0.5\nwatch-hazards\n%s\nwait 2\ndump-scene %s\nwait 2\ndump-scene %s\nexpect-hazards-clear %s\nexpect-active levelFail\n" \
       "$level" "$truck" "$((truck + 1))" "$hazard" "$back" "$aside" "$act" "$dir/a.jsonl" "$dir/b.jsonl" "$REACH" >"$dir/s"
     what="level $level truck $truck hazard $hazard ($act from $back m back, $aside m aside)"
-    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    if ! "$GAME" --headless --log debug --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
       echo "$what: $(grep "^error" "$dir/err" | tail -1)"; exit 0
     fi
     grep -q "^is Player" "$dir/d/engine.log" || echo "$what: no hazard touched the truck"
@@ -60,7 +60,7 @@ results=$(echo "$cases" | xargs -P 4 -L 1 bash -c '
     mkdir -p "$dir"
     printf "set-pref LevelNo 25\nset-pref SelectedCar %s\nset-pref carspref%s 0\nset-pref Tutorial 1\nwait 1\nplace-truck-at-hazard 1 %s %s\nwait 4\nexpect-%s levelFail\n" \
       "$truck" "$((truck + 1))" "$back" "$aside" "$panel" >"$dir/s"
-    if ! "$GAME" --headless --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
+    if ! "$GAME" --headless --log debug --ads off --data-dir "$dir/d" --scene CarParking --script "$dir/s" >/dev/null 2>"$dir/err"; then
       echo "truck $truck $aside m aside of the barrel: $(grep "^error" "$dir/err" | tail -1)"
     fi')
 [[ -z $results ]] || fail "$results"

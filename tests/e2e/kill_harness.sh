@@ -2,7 +2,8 @@
 # consent, the daily gift, a truck purchase), and the game is killed (SIGKILL) right before each of its
 # commits and at random moments. Every state found must be intact (integrity check), must be one the
 # game commits on its way (the states left by the kills before each commit, the run being
-# deterministic), must never hold one half of a change, and must keep what the game had confirmed.
+# deterministic), must never hold one half of a change (a level's unlock, coins, best time, stars and
+# ghost go together), and must keep what the game had confirmed.
 # KILL_ROUNDS, KILLS_PER_ROUND and KILL_JOBS make it longer (scripts/kill-harness.sh).
 source "$(dirname "$0")/lib.sh"
 ROUNDS=${KILL_ROUNDS:-4}
@@ -58,7 +59,23 @@ torn() {
   for key in UnlockLevels LastReward carspref2 carspref3 carspref4 carspref5 carspref6 carspref7 carspref8; do
     [[ $(value_of "$before" $key) == $(value_of "$after" $key) ]] || partners=$((partners + 1))
   done
-  if (( changed_coins != (partners > 0 ? 1 : 0) || partners > 1 )); then echo "coins and progress apart"; fi
+  if (( changed_coins != (partners > 0 ? 1 : 0) || partners > 1 )); then echo "coins and progress apart"; return; fi
+  # A level's results are one change: its unlock and coins with its best time, stars and ghost.
+  local level
+  level=$(value_of "$after" UnlockLevels)
+  if [[ $(value_of "$before" UnlockLevels) != "$level" ]]; then
+    for key in BestTime Stars Ghost; do
+      [[ -n $(value_of "$after" "$key$level") && $(value_of "$before" "$key$level") != $(value_of "$after" "$key$level") ]] ||
+        { echo "level $level completed without its new $key"; return; }
+    done
+  fi
+  for key in $(grep -oE '^(BestTime|Stars|Ghost)[0-9]+' <<<"$after"); do
+    level=${key##*[a-zA-Z]}
+    if [[ $(value_of "$before" "$key") != $(value_of "$after" "$key") && $changed_coins -eq 0 ]]; then
+      echo "$key changed without a completion"; return
+    fi
+    [[ -n $(value_of "$after" "BestTime$level") ]] || { echo "$key without the best time of level $level"; return; }
+  done
 }
 intact_copy() {
   local copy

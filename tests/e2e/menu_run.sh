@@ -2,8 +2,8 @@
 # close the splash, Play, try to buy a truck without coins, drive on to the level select, tap level 1,
 # and 2 s of real time later the driving scene starts level 1; the autopilot finishes it, the menu
 # button brings the player back to the main menu, which shows the 1000 coins earned. The advertising
-# service's frequency cap is lifted, so an interstitial comes at every placement on the way and each is
-# closed as a player would (first_minute.sh plays the same minute with the cap as shipped).
+# service's frequency cap and placement rules are lifted, so an interstitial comes at every placement on
+# the way and each is closed as a player would (first_minute.sh plays the same minute as shipped).
 source "$(dirname "$0")/lib.sh"
 DATA="$WORK/data"
 SHOTS=${MENU_SHOTS:-$WORK}
@@ -69,7 +69,7 @@ expect-inactive Splash
 expect-active mainMenu
 expect-text coinText 1000
 SCRIPT
-run_game --headless --ad-cap off --data-dir "$DATA" --script "$WORK/run.script"
+run_game --headless --ad-cap off --ad-rules open --data-dir "$DATA" --script "$WORK/run.script"
 expect_status 0
 grep -q '"name":"LevelProgression","parameter":"Started","value":"Level1"' "$DATA/events.jsonl" || fail "level 1 did not start"
 echo ok

@@ -17,7 +17,7 @@ for dialect in es gl; do
   printf 'frames 20\nscreenshot %s\nquit\n' "$shot" >"$WORK/shot.script"
   set +e
   STUNTHAUL_GL=$dialect xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$GAME" --data-dir "$WORK/d" --script "$WORK/shot.script" >"$WORK/out" 2>"$WORK/err"
+    "$GAME" --log debug --data-dir "$WORK/d" --script "$WORK/shot.script" >"$WORK/out" 2>"$WORK/err"
   STATUS=$?
   set -e
   ERR=$(cat "$WORK/err")
@@ -38,6 +38,14 @@ printf 'screenshot %s\n' "/proc/no/such/dir/x.png" >"$WORK/bad.script"
 run_game --headless --data-dir "$WORK/d" --script "$WORK/bad.script"
 expect_status 1
 [[ $ERR == *"bad.script:1"*"screenshot"* ]] || fail "unexpected: $ERR"
+
+# A windowed start says nothing of itself: on a machine without a sound card the audio library's own
+# complaints and the one line saying there is no sound are all that may show.
+printf 'wait 3\nquit\n' >"$WORK/quiet.script"
+xvfb-run -a -s "-screen 0 1280x720x24" "$GAME" --data-dir "$WORK/quiet" --script "$WORK/quiet.script" \
+  >"$WORK/out" 2>"$WORK/err" || fail "a quiet start failed: $(cat "$WORK/err")"
+said=$(grep -vE '^ALSA lib |^no audio( device)?: ' "$WORK/err" || true)
+[[ ! -s $WORK/out && -z $said ]] || fail "a windowed start printed: $(cat "$WORK/out") $said"
 
 printf 'frames 2\n' >"$WORK/frames.script"
 set +e

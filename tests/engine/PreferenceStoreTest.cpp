@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "EngineFixture.h"
@@ -210,18 +211,27 @@ TEST(PreferenceStoreTest, TheHookRunsBeforeEveryCommitOnceATransaction) {
     EXPECT_EQ(store.getInt("a"), 3);
 }
 
-TEST(PreferenceStoreTest, NumbersOutsideThirtyTwoBitsReadAsTheDefault) {
+// What another build or a hand-edited store left under a number's key: a whole number in any stored
+// form reads as that number, anything else (or a number outside 32 bits) as the default.
+TEST(PreferenceStoreTest, StoredValuesReadAsWhatTheyMean) {
     TempDir dir;
     const auto file = dir.path() / "prefs.sqlite";
     PreferenceStore(file).setInt("Coins", 1);
-    const char* cases[] = {"2147483648", "-2147483649", "4611686018427387904", "-9223372036854775808"};
-    for (const char* stored : cases) {
-        SCOPED_TRACE(stored);
-        rawSql(file, std::string("UPDATE prefs SET value = ") + stored + " WHERE key = 'Coins'");
+    struct Case {
+        const char* stored;
+        std::optional<int32_t> reads;
+    };
+    const Case cases[] = {
+        {"'6450'", 6450}, {"'-12'", -12}, {"'+7'", 7}, {"6450.0", 6450}, {"'6450.00'", 6450}, {"-2147483648.0", INT32_MIN},
+        {"'12abc'", {}}, {"''", {}}, {"' 5'", {}}, {"'5 '", {}}, {"6450.5", {}}, {"'1e3'", {}}, {"'.'", {}},
+        {"'++1'", {}}, {"2147483648", {}}, {"-2147483649", {}}, {"'2147483648'", {}}, {"4611686018427387904", {}},
+        {"-9223372036854775808", {}}, {"1e300", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rawSql(file, std::string("UPDATE prefs SET value = ") + c.stored + " WHERE key = 'Coins'");
         PreferenceStore store(file);
-        EXPECT_EQ(store.getInt("Coins"), 0);
-        EXPECT_EQ(store.getInt("Coins", 9), 9);
-        EXPECT_EQ(store.getString("Coins", "none"), "none");
+        EXPECT_EQ(store.getInt("Coins", 9), c.reads.value_or(9));
         EXPECT_TRUE(store.hasKey("Coins"));
     }
 }
@@ -246,47 +256,118 @@ TEST(PreferenceStoreTest, TwoRowsUnderOneKeyAreRefusedWithOneLine) {
     EXPECT_EQ(PreferenceStore(file).getInt("Coins"), 40);
 }
 
-TEST(PreferenceStoreTest, AStoreLockedByAnotherProgramIsLeftAsItIsAndItsProgressKeptForTheRun) {
-    TempDir dir;
-    const auto file = dir.path() / "prefs.sqlite";
-    PreferenceStore(file).setInt("Coins", 2500);
-    const auto before = std::filesystem::last_write_time(file);
-    // The other program holds an exclusive lock for longer than the store waits.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM prefs;", nullptr, nullptr, nullptr);
-        const char go = 1;
-        if (write(ready[1], &go, 1) != 1) _exit(1);
-        sleep(30);
-        _exit(0);
+// Another program holding the store's lock, from a child process, until `release()`.
+class LockHolder {
+public:
+    LockHolder(const std::filesystem::path& file, const char* sql) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(release_) != 0) std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            const char go = 1;
+            if (write(ready[1], &go, 1) != 1) _exit(1);
+            char done = 0;
+            if (read(release_[0], &done, 1) < 0) _exit(1);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        char go = 0;
+        if (read(ready[0], &go, 1) != 1) std::abort();
+        close(ready[0]);
+        close(ready[1]);
     }
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    {
-        LogCapture log;
-        PreferenceStore store(file);
-        EXPECT_FALSE(store.persistent());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
-        EXPECT_EQ(store.getInt("Coins"), 2500) << "this run plays on from the saved progress";
-        store.setInt("Coins", 3000);
+    ~LockHolder() { release(); }
+    void release() {
+        if (pid_ <= 0) return;
+        const char done = 1;
+        if (write(release_[1], &done, 1) != 1) kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        close(release_[0]);
+        close(release_[1]);
+        pid_ = 0;
     }
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-    int moved = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        moved += entry.path().filename().string().find("corrupt") != std::string::npos;
-    EXPECT_EQ(moved, 0);
-    EXPECT_EQ(std::filesystem::last_write_time(file), before);
-    EXPECT_EQ(PreferenceStore(file).getInt("Coins"), 2500) << "the next start finds the progress";
+
+private:
+    pid_t pid_ = 0;
+    int release_[2] = {-1, -1};
+};
+
+TEST(PreferenceStoreTest, AChangeUnderALockWaitsWholeAndIsSavedWhenTheLockEndsOrAtTheNextStart) {
+    struct Case {
+        const char* what;
+        const char* lock;
+        bool lockedAtStart;
+        bool closedFirst;
+    };
+    const Case cases[] = {
+        {"a writer's lock, let go while the game runs", "BEGIN IMMEDIATE; SELECT 1 FROM prefs;", false, false},
+        {"a writer's lock that outlasts the game", "BEGIN IMMEDIATE; SELECT 1 FROM prefs;", false, true},
+        {"an exclusive lock from before the start, let go while the game runs",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM prefs;", true, false},
+        {"an exclusive lock from before the start that outlasts the game",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM prefs;", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        {
+            PreferenceStore store(file);
+            PreferenceStore::Transaction earlier(store);
+            store.setInt("Coins", 5000);
+            store.setInt("carspref2", 0);
+        }
+        std::optional<LockHolder> holder;
+        if (c.lockedAtStart) holder.emplace(file, c.lock);
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.getInt("Coins"), 5000) << "the run starts from the saved progress";
+            if (!holder) holder.emplace(file, c.lock);
+            {
+                // A purchase: the truck and its price are one change.
+                PreferenceStore::Transaction purchase(store);
+                store.setInt("Coins", store.getInt("Coins") - 3000);
+                store.setInt("carspref3", 0);
+            }
+            store.setInt("SelectedCar", 2);
+            EXPECT_EQ(store.getInt("Coins"), 2000) << "what the game shows is the change made";
+            EXPECT_EQ(store.pendingChanges(), 2u);
+            double now = 0;
+            for (; now < 1.0; now += 0.1) store.service(now);
+            EXPECT_EQ(store.notice(), "") << "a short lock passes without a word";
+            for (; now < 3.0; now += 0.1) store.service(now);
+            EXPECT_NE(store.notice().find("another program"), std::string::npos) << store.notice();
+            std::string error;
+            auto onDisk = PreferenceStore::readAll(file, error);
+            ASSERT_TRUE(onDisk) << error;
+            EXPECT_EQ(PreferenceStore::Rows(onDisk->begin(), onDisk->end()).count("carspref3"), 0u)
+                << "nothing of the change reaches the store while it is locked";
+            if (!c.closedFirst) {
+                holder->release();
+                for (; now < 4.0; now += 0.1) store.service(now);
+                EXPECT_EQ(store.pendingChanges(), 0u);
+                EXPECT_EQ(store.notice(), "");
+            }
+        }
+        holder.reset();
+        PreferenceStore after(file);
+        EXPECT_EQ(after.getInt("Coins"), 2000);
+        EXPECT_EQ(after.getInt("carspref3", 1), 0);
+        EXPECT_EQ(after.getInt("SelectedCar"), 2);
+        EXPECT_EQ(after.pendingChanges(), 0u);
+        int moved = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            moved += entry.path().filename().string().find("corrupt") != std::string::npos;
+        EXPECT_EQ(moved, 0) << "a lock never moves the store aside";
+        // Started once more, nothing is applied twice.
+        PreferenceStore again(file);
+        again.setInt("Coins", again.getInt("Coins") + 1);
+        EXPECT_EQ(PreferenceStore(file).getInt("Coins"), 2001);
+    }
 }
 
 TEST(PreferenceStoreTest, ReadAllLeavesNothingBesideTheFileAndReadsStoresNeverFinished) {

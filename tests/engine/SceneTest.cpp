@@ -118,3 +118,38 @@ TEST_F(SceneTest, AKeptObjectSurvivesSceneChangesWithItsStateAndASecondOneDefers
 }
 
 }  // namespace
+
+namespace {
+
+// What a scene's preparation makes reaches its build through the load, by a background load and by a
+// plain one alike, and each load makes its own.
+class ScenePreparationTest : public EngineTest {};
+
+TEST_F(ScenePreparationTest, TheValueAPreparationMakesIsTheOneItsBuildReceives) {
+    engine::Engine& engine = eng();
+    struct Made {
+        int load = 0;
+        bool stepsRan = false;
+    };
+    int loads = 0;
+    std::vector<std::pair<int, bool>> built;
+    engine.scenes().registerScene({"Prepared",
+                                   [&loads](engine::ScenePreparation& prep) {
+                                       Made& made = prep.make<Made>(Made{++loads, false});
+                                       prep.addStep([&made] { made.stepsRan = true; });
+                                   },
+                                   {},
+                                   [&built](engine::World&, engine::ScenePreparation& prep) {
+                                       const Made* made = prep.made<Made>();
+                                       built.emplace_back(made ? made->load : 0, made && made->stepsRan);
+                                       EXPECT_EQ(prep.made<int>(), nullptr) << "a value of another type is none";
+                                   }});
+    engine.scenes().loadNow(0);
+    auto async = engine.scenes().loadAsync(0);
+    while (!async->isDone()) frames(1);
+    engine.scenes().reload();
+    frames(1);
+    EXPECT_EQ(built, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, true}}));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "AnalyticsService.h"
+#include "analytics/AnalyticsService.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
 #include "engine/core/Analytics.h"

@@ -26,5 +26,6 @@ const status = await runInBrowser(dir, async (page, log) => {
   const summary = { args: args.join(' '), firstFrameMs: Math.round(firstFrameMs), fps, msPerFrame, gl, screenshot: out, failed };
   console.log(JSON.stringify(summary));
   return failed.length === 0;
-}, { args });
+  // At the debug level the log names the GL context the page got.
+}, { args: ['--log', 'debug', ...args] });
 process.exit(status);

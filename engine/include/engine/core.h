@@ -1,6 +1,6 @@
 #pragma once
 // The core module, all of it: scene objects, components, scenes, timed routines, the clock, the preference
-// store, the log, the script runner. Engine code includes the single headers it needs; this one is for
+// store, the log, the script runner, pictures in memory. Engine code includes the single headers it needs; this one is for
 // programs that use the module.
 
 #include "engine/core/Analytics.h"
@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessLoop.h"
+#include "engine/core/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"

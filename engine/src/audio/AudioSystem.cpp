@@ -66,7 +66,7 @@ bool AudioSystem::open() {
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
-    Log::info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kSampleRate) + " Hz");
+    Log::debug(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kSampleRate) + " Hz");
     return true;
 }
 
@@ -100,7 +100,7 @@ void AudioSystem::takeOverFromOpener() {
     }
     // The voices advanced without the device until now; from here its thread takes their frames.
     SDL_PauseAudioDevice(device_, 0);
-    Log::info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kSampleRate) + " Hz");
+    Log::debug(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kSampleRate) + " Hz");
 }
 
 void AudioSystem::close() {

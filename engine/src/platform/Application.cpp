@@ -72,7 +72,7 @@ bool Application::open(const WindowConfig& config, std::string& error) {
     // A refused swap interval is not an error: frames are then paced by sleeping.
     vsync_ = config.vsync && stack_->window().context().setVsync(true);
     period_ = 1.0 / static_cast<double>(stack_->window().refreshRate());
-    Log::info("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
+    Log::debug("window " + stack_->description() + (vsync_ ? ", vsync" : ", paced by sleeping"));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/GraphicsStack.h"
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 

@@ -25,7 +25,7 @@ bool OffscreenGraphics::open(std::string& error) {
     stack->renderer().setUiLayer(uiLayer_);
     stack->renderer().setResolutionScale(resolutionScale_);
     stack_ = std::move(stack);
-    Log::info("drawing offscreen: " + stack_->description());
+    Log::debug("drawing offscreen: " + stack_->description());
     return true;
 }
 

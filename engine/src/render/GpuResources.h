@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/Mesh.h"
 #include "render/GpuMesh.h"
 #include "render/GpuTexture.h"

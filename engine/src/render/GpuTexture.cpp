@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 

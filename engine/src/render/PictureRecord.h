@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Environment.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "render/GpuResources.h"
 #include "render/MeshPass.h"
 #include "render/ParticlePass.h"

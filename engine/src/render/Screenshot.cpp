@@ -8,8 +8,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ScriptRunner.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine {
 
@@ -49,9 +50,10 @@ bool saveScreenshot(FrameSource& source, const std::filesystem::path& file, std:
 
 void addRenderScriptCommands(ScriptRunner& runner, FrameSource& source) {
     runner.addCommand({"screenshot", 1, 1, "screenshot FILE", nullptr,
-                       [&source](const ScriptLine& line, ScriptContext&) -> ScriptResult {
+                       [&source](const ScriptLine& line, ScriptContext& context) -> ScriptResult {
                            std::string error;
                            const std::string& file = line.args[0].text;
+                           if (context.engine().prefs().ownsFile(file)) return file + " is the saved game's own file";
                            if (!saveScreenshot(source, file, error)) return error;
                            Log::info("saved a screenshot to " + file);
                            return std::nullopt;

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "engine/core/MathTypes.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 
 namespace engine::ui {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiGeometry.h"
 

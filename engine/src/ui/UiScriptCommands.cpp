@@ -231,7 +231,9 @@ void addUiScriptCommands(ScriptRunner& runner) {
                        },
                        [](const ScriptLine& line, ScriptContext& context) -> ScriptResult {
                            std::string error;
-                           if (writeSceneDump(context.engine().world(), line.args[0].text, error)) return std::nullopt;
+                           const std::string& file = line.args[0].text;
+                           if (context.engine().prefs().ownsFile(file)) return file + " is the saved game's own file";
+                           if (writeSceneDump(context.engine().world(), file, error)) return std::nullopt;
                            return error;
                        }});
 }

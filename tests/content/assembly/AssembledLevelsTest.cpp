@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Autopilot.h"
+#include "vehicle/Autopilot.h"
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/GameManager.h"
 #include "driving/HazardTiming.h"

@@ -174,10 +174,10 @@ TEST_F(DrivingLoadTest, ACoursesMeshesLiveAsLongAsItsScene) {
 
 TEST_F(DrivingLoadTest, TheBackgroundLoadReadsThePlayedCourseAsItsOwnSteps) {
     // A hand-built level's course is read and sculpted in two steps; other levels have no course steps.
-    const auto steps = [this](int levelNo) {
-        eng().prefs().setInt("LevelNo", levelNo);
+    const auto steps = [](int levelNo) {
         engine::ScenePreparation preparation;
-        content::addCoursePreparation(preparation);
+        content::PreparedCourse course(content::loadShippedCourse);
+        content::addCoursePreparation(preparation, course, LevelRun(levelNo).handBuiltCourse());
         return preparation.size();
     };
     EXPECT_EQ(steps(12), 2u);
@@ -189,9 +189,13 @@ TEST_F(DrivingLoadTest, TheBackgroundLoadReadsThePlayedCourseAsItsOwnSteps) {
     eng().prefs().setInt("LevelNo", 12);
     auto load = eng().scenes().loadAsync(content::DrivingScene);
     ASSERT_TRUE(load);
+    frames(1);
+    // The level is read once, as the load starts: a saved level changed under way is the next load's.
+    eng().prefs().setInt("LevelNo", 45);
     while (!load->isDone()) frames(1);
     frames(1);
     ASSERT_NE(world().findObjectOfType<GameManager>(), nullptr);
+    EXPECT_EQ(world().findObjectOfType<GameManager>()->levelNo, 12);
     EXPECT_TRUE(world().findObjectOfType<GameManager>()->levels[11]);
     EXPECT_FALSE(sceneryInPlay().expired());
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "FollowCamera.h"
+#include "vehicle/FollowCamera.h"
 #include "Scenes.h"
-#include "SceneryLine.h"
-#include "TruckBounds.h"
-#include "VehicleController.h"
+#include "vehicle/SceneryLine.h"
+#include "vehicle/TruckBounds.h"
+#include "vehicle/VehicleController.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "assembly/TrackPieces.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "courses/CourseFrame.h"
 #include "courses/CourseScenery.h"
 #include "courses/ShippedCourses.h"

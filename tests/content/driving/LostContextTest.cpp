@@ -14,7 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/OffscreenGraphics.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "courses/CourseFrame.h"
 #include "courses/ShippedCourses.h"
 #include "driving/CourseGuidePath.h"

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "Autopilot.h"
+#include "vehicle/Autopilot.h"
 #include "Scenes.h"
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/Autodrive.h"
 #include "driving/CourseGuidePath.h"
 #include "driving/FinishConfetti.h"

@@ -19,7 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Environment.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/platform/OffscreenGraphics.h"
 #include "engine/particles/ParticleSystem.h"

@@ -11,7 +11,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/platform/OffscreenGraphics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 

@@ -6,7 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/platform/OffscreenGraphics.h"
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 

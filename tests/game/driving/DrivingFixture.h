@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "driving/FinishLine.h"
 #include "driving/GameManager.h"
 #include "driving/UIController.h"

@@ -185,7 +185,7 @@ TEST_F(DrivingTest, NextAfterTheLastLevelStores101AndRestartReportsAndReloads) {
     EXPECT_EQ(count(events(eng()), "LevelProgression Started Level12"), 2) << "the reload starts it again";
 }
 
-TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSecondsAndOnlyThenMarksItSeen) {
+TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSecondsAndMarksItSeenAtItsStart) {
     eng().prefs().setInt("Tutorial", 0);
     load(1);
     // load() marks the tutorial seen before the scene is built, so start from a fresh run.
@@ -193,17 +193,18 @@ TEST_F(DrivingTest, TheFirstDriveShowsTheTutorialForThreeSecondsAndOnlyThenMarks
     engine::Scenes::reload();
     frames(2);
     EXPECT_TRUE(shown("TutorialPanel"));
-    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0) << "not seen yet: it has only just come up";
-    seconds(3);
+    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1) << "seen from the drive's start";
+    seconds(2.9);
+    EXPECT_TRUE(shown("TutorialPanel"));
+    seconds(0.2);
     EXPECT_FALSE(shown("TutorialPanel"));
-    EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1);
     engine::Scenes::reload();
     frames(2);
     EXPECT_FALSE(shown("TutorialPanel"));
 }
 
-// Whatever covers the game (the pause panel, a full-screen advert) stops the tutorial's time, and a
-// run left before its end shows it again on the next drive.
+// Whatever covers the game (the pause panel, a full-screen advert) stops the tutorial's time; a restart
+// while it is up does not show it again.
 TEST_F(DrivingTest, TheTutorialCountsOnlyTheTimeItIsInView) {
     struct Case {
         const char* what;
@@ -227,18 +228,19 @@ TEST_F(DrivingTest, TheTutorialCountsOnlyTheTimeItIsInView) {
         c.cover();
         seconds(5);
         EXPECT_TRUE(shown("TutorialPanel")) << "its time stood still while covered";
-        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0);
         c.uncover();
         seconds(1);
         EXPECT_TRUE(shown("TutorialPanel")) << "one second of its three is still to come";
-        // Left before its end: not seen, so the next drive shows it again.
-        engine::Scenes::reload();
-        frames(2);
-        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 0);
-        EXPECT_TRUE(shown("TutorialPanel"));
-        seconds(3.2);
-        EXPECT_EQ(eng().prefs().getInt("Tutorial"), 1);
+        seconds(1.2);
+        EXPECT_FALSE(shown("TutorialPanel"));
     }
+    eng().prefs().setInt("Tutorial", 0);
+    engine::Scenes::reload();
+    frames(2);
+    seconds(1);
+    world().findObjectOfType<UIController>()->Restart();
+    frames(3);
+    EXPECT_FALSE(shown("TutorialPanel")) << "restarted within its 3 s: already seen";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

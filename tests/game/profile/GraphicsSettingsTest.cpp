@@ -12,7 +12,7 @@ namespace {
 
 // Whatever the saved state holds, the world is drawn at 50 to 100% of the screen: absent or 0 is the
 // game's pick (the full size until it steps down), a value out of range the nearest end, a text where
-// a number belongs the game's pick.
+// a number belongs the game's pick unless it reads cleanly as a whole number.
 TEST(GraphicsSettingsTest, TheSavedResolutionScaleIsHeldToItsRange) {
     struct Case {
         std::optional<int32_t> saved;
@@ -25,9 +25,11 @@ TEST(GraphicsSettingsTest, TheSavedResolutionScaleIsHeldToItsRange) {
         if (c.saved) prefs.setInt(PrefKeys::ResolutionScale, *c.saved);
         EXPECT_FLOAT_EQ(GraphicsSettings::resolutionScale(prefs), c.scale) << (c.saved ? *c.saved : -1);
     }
-    engine::PreferenceStore text;
-    text.setString(PrefKeys::ResolutionScale, "50");
-    EXPECT_FLOAT_EQ(GraphicsSettings::resolutionScale(text), 1.0f);
+    for (const auto& [saved, scale] : {std::pair{"50%", 1.0f}, {"50", 0.5f}}) {
+        engine::PreferenceStore text;
+        text.setString(PrefKeys::ResolutionScale, saved);
+        EXPECT_FLOAT_EQ(GraphicsSettings::resolutionScale(text), scale) << saved;
+    }
     // The game's own pick is held to the range too.
     for (const auto& [picked, scale] : {std::pair{75, 0.75f}, {3, 0.5f}, {900, 1.0f}}) {
         engine::PreferenceStore prefs;

@@ -24,6 +24,7 @@ TEST(PrefKeysTest, KeysAreSpelledAsStored) {
         {PrefKeys::CarNo, "CarNo"},
         {PrefKeys::LastReward, "LastReward"},
         {PrefKeys::ResolutionScale, "ResolutionScale"},
+        {PrefKeys::Ghosts, "Ghosts"},
     };
     for (const auto& [key, stored] : keys) EXPECT_EQ(key, stored);
 }
@@ -33,6 +34,9 @@ TEST(PrefKeysTest, ComposedKeysAppendThePlainDecimalNumber) {
     EXPECT_EQ(PrefKeys::carspref(8), "carspref8");
     EXPECT_EQ(PrefKeys::cars(0), "Cars0");
     EXPECT_EQ(PrefKeys::cars(10), "Cars10");
+    EXPECT_EQ(PrefKeys::bestTime(7), "BestTime7");
+    EXPECT_EQ(PrefKeys::stars(100), "Stars100");
+    EXPECT_EQ(PrefKeys::ghost(41), "Ghost41");
 }
 
 }  // namespace

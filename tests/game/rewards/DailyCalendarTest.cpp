@@ -231,13 +231,23 @@ TEST_F(CalendarTest, TwentyCoinsFlyOneAtATime) {
 }
 
 TEST_F(CalendarTest, TheClockSetBackLengthensTheWaitWithoutWrapping) {
+    setOffer(kStart + 20h, 4);
+    build();
+    open();
+    EXPECT_EQ(offered(), 0);
+    seconds(1.05);
+    // 24 h + 20 h - 1 s remain, all of them shown.
+    EXPECT_EQ(text("remainingTimetxt"), "43:59:59");
+}
+
+TEST_F(CalendarTest, AnOfferMoreThanADayAheadCountsAsMadeNow) {
     setOffer(kStart + 30h, 4);
     build();
     open();
     EXPECT_EQ(offered(), 0);
     seconds(1.05);
-    // 24 h + 30 h - 1 s remain, all of them shown.
-    EXPECT_EQ(text("remainingTimetxt"), "53:59:59");
+    EXPECT_EQ(text("remainingTimetxt"), "23:59:59");
+    EXPECT_EQ(eng().prefs().getString("M_time"), "2024-03-10 09:00:00");
 }
 
 TEST_F(CalendarTest, AnUnreadableOfferInstantCountsAsAbsent) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "AdsService.h"
-#include "DependencyCheck.h"
+#include "ads/AdsService.h"
+#include "analytics/DependencyCheck.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
 #include "packages/ads/UncappedInterstitials.h"

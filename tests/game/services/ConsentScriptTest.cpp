@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "NativeLayer.h"
+#include "native/NativeLayer.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
 #include "profile/PrefKeys.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "AdsService.h"
+#include "ads/AdsService.h"
 #include "UncappedInterstitials.h"
 #include "engine/platform/OffscreenGraphics.h"
-#include "engine/render/Image.h"
-#include "Toast.h"
+#include "engine/core/Image.h"
+#include "native/Toast.h"
 #include "engine/ui/UiFixture.h"
 #include "frontend/MainMenuController.h"
 #include "menu/ConsentDialog.h"

@@ -4,7 +4,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "AdsService.h"
+#include "ads/AdsService.h"
+#include "ads/PlacementRules.h"
 #include "UncappedInterstitials.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempDir.h"
@@ -96,11 +97,11 @@ TEST_F(AdsServiceTest, ModesDecideWhatIsAvailable) {
 
 TEST_F(AdsServiceTest, InterstitialShowsFullScreenAndItsCloseButtonRaisesClosed) {
     startAndLoad(AdsMode::Fill);
-    service->showInterstitial(6);
+    service->showInterstitial(4);
     ASSERT_TRUE(service->interstitialShowing());
-    EXPECT_EQ(textOf("InterstitialCaption"), "Sample advert - placement 6");
+    EXPECT_EQ(textOf("InterstitialCaption"), "Sample advert - placement 4");
     // Shown once: the next one needs a new load.
-    EXPECT_FALSE(service->isInterstitialAvailable(6));
+    EXPECT_FALSE(service->isInterstitialAvailable(4));
     world().find("CloseAd")->getComponent<engine::ui::Button>()->click();
     EXPECT_FALSE(service->interstitialShowing());
     EXPECT_EQ(counter->closed, 0) << "raised from the service's update, not inside the press";
@@ -334,6 +335,87 @@ TEST(AdsModeTest, ParsesTheCommandLineWords) {
     EXPECT_EQ(ads::parseMode("off"), AdsMode::Off);
     EXPECT_EQ(ads::parseMode("Fill"), std::nullopt);
     EXPECT_EQ(ads::parseMode(""), std::nullopt);
+}
+
+// The service's configuration turns an interstitial down where it shows none (the pause) and in the
+// quiet spell after a level starts, whatever is loaded; the answer says which, and nothing is used up.
+TEST_F(AdsServiceTest, PlacementRulesTurnDownThePauseAndTheSpellAfterALevelStarts) {
+    struct Case {
+        const char* rules;
+        int placement;
+        double afterLevelStart;  // < 0: no level started
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"default", 6, -1, "not-configured"},  {"default", 4, -1, "ready"},  {"default", 5, 2.0, "quiet"},
+        {"default", 4, 29.0, "quiet"},         {"default", 4, 30.5, "ready"}, {"default", 6, 60.0, "not-configured"},
+        {"open", 6, 0.5, "ready"},             {"none=12,quiet=5", 6, 6.0, "ready"},
+        {"none=12,quiet=5", 12, -1, "not-configured"}, {"quiet=5", 8, 1.0, "quiet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rules) + " at placement " + std::to_string(c.placement));
+        world().clear();
+        ads::setPlacementRules(*ads::parsePlacementRules(c.rules));
+        startAndLoad(AdsMode::Fill);
+        if (c.afterLevelStart >= 0) {
+            service->noteLevelStart();
+            runFor(c.afterLevelStart);
+        }
+        EXPECT_TRUE(service->isRewardedVideoAvailable(15)) << "the videos the player asks for have no rules";
+        const bool ready = std::string_view(c.outcome) == "ready";
+        EXPECT_EQ(service->isInterstitialAvailable(c.placement), ready);
+        service->showInterstitial(c.placement);
+        EXPECT_EQ(service->interstitialShowing(), ready);
+        EXPECT_EQ(service->requestLog().count("isInterstitialAvailable", c.outcome), 1);
+        EXPECT_EQ(service->requestLog().count("showInterstitial", ready ? "shown" : c.outcome), 1);
+    }
+    ads::setPlacementRules({});
+}
+
+TEST(PlacementRules, ParsesTheCommandLineForm) {
+    struct Case {
+        const char* text;
+        bool valid;
+        std::set<int> none;
+        double quiet;
+    };
+    const Case cases[] = {
+        {"default", true, {6}, 30},   {"open", true, {}, 0},          {"none=6+12", true, {6, 12}, 30},
+        {"quiet=0", true, {6}, 0},    {"none=,quiet=10", true, {}, 10}, {"quiet=10,none=4", true, {4}, 10},
+        {"", false, {}, 0},           {"none=6+", false, {}, 0},      {"none=x", false, {}, 0},
+        {"quiet=-1", false, {}, 0},   {"quiet=nan", false, {}, 0},    {"loud=3", false, {}, 0},
+        {"none=6,", false, {}, 0},    {"quiet", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto rules = ads::parsePlacementRules(c.text);
+        ASSERT_EQ(rules.has_value(), c.valid);
+        if (!rules) continue;
+        EXPECT_EQ(rules->noInterstitial, c.none);
+        EXPECT_EQ(rules->quietAfterLevelStart, c.quiet);
+    }
+}
+
+// The back key goes to a full-screen advert first, as a phone gives it to the advert's own screen: it
+// closes an interstitial, and a video closed early pays nothing.
+TEST_F(AdsServiceTest, TheBackKeyClosesAFullScreenAdvertAndOnlyThat) {
+    startAndLoad(AdsMode::Fill);
+    EXPECT_FALSE(service->takeBackKey()) << "nothing up: the key is the game's";
+    service->showInterstitial(4);
+    ASSERT_TRUE(service->interstitialShowing());
+    EXPECT_TRUE(service->takeBackKey());
+    EXPECT_FALSE(service->interstitialShowing());
+    frames(1);
+    EXPECT_EQ(counter->closed, 1);
+
+    service->showRewardedVideo(15);
+    ASSERT_TRUE(service->rewardedVideoShowing());
+    runFor(1.0);
+    EXPECT_TRUE(service->takeBackKey());
+    EXPECT_FALSE(service->rewardedVideoShowing());
+    runFor(AdsService::kVideoSeconds + 1.0);
+    EXPECT_EQ(counter->completed, 0) << "closed before the end: no reward";
+    EXPECT_FALSE(eng().clock().gameTimeHeld());
 }
 
 }  // namespace

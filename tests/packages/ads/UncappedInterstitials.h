@@ -1,7 +1,7 @@
 #pragma once
 // Lifts the service's interstitial cap for one test, for the cases that need an interstitial at once.
 
-#include "InterstitialPacing.h"
+#include "ads/InterstitialPacing.h"
 
 namespace testing_support {
 

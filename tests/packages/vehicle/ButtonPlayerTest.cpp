@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ButtonPlayer.h"
+#include "vehicle/ButtonPlayer.h"
 #include "TruckFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

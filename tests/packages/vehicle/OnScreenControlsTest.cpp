@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MobileControls.h"
-#include "TouchControl.h"
+#include "vehicle/MobileControls.h"
+#include "vehicle/TouchControl.h"
 #include "engine/EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"

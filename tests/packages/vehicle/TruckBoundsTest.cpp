@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "TruckBounds.h"
+#include "vehicle/TruckBounds.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

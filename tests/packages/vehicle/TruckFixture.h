@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "Autopilot.h"
-#include "VehicleController.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/VehicleController.h"
 #include "engine/EngineFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"

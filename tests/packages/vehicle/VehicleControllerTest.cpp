@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "MobileControls.h"
+#include "vehicle/MobileControls.h"
 #include "TruckFixture.h"
 #include "engine/core/GameObject.h"
 

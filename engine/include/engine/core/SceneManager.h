@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,15 +21,34 @@ namespace engine {
 class World;
 
 // Collects the preparation steps of a scene; run in order, a few per frame when loading in the
-// background, all at once otherwise.
+// background, all at once otherwise. What the steps make for the scene's build is held here as one
+// value of the load (`make`), which the build receives with the preparation and which goes with it:
+// nothing passes from a load to the build but through this.
 class ScenePreparation {
 public:
     void addStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
     size_t size() const { return steps_.size(); }
     void run(size_t index) { steps_[index](); }
 
+    // The load's value, made once (a second make replaces it); the reference lives as long as this.
+    template <class T, class... Args>
+    T& make(Args&&... args) {
+        auto value = std::make_shared<T>(std::forward<Args>(args)...);
+        T& made = *value;
+        made_ = std::move(value);
+        madeType_ = &typeid(T);
+        return made;
+    }
+    // The value made, or null when none of that type was made.
+    template <class T>
+    T* made() const {
+        return madeType_ && *madeType_ == typeid(T) ? static_cast<T*>(made_.get()) : nullptr;
+    }
+
 private:
     std::vector<std::function<void()>> steps_;
+    std::shared_ptr<void> made_;
+    const std::type_info* madeType_ = nullptr;
 };
 
 struct SceneDefinition {
@@ -36,6 +57,8 @@ struct SceneDefinition {
     std::function<void(ScenePreparation&)> prepare;
     // Creates the scene's objects in the world.
     std::function<void(World&)> build;
+    // Instead of `build`: creates them from what the preparation made.
+    std::function<void(World&, ScenePreparation&)> buildPrepared = nullptr;
 };
 
 class AsyncLoad {
@@ -103,7 +126,7 @@ private:
         bool prepared = false;
     };
     void prepareStep(Pending& pending, double budgetSeconds);
-    void activate(int index);
+    void activate(int index, ScenePreparation& preparation);
 
     World& world_;
     std::vector<SceneDefinition> scenes_;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/core/Image.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {

@@ -1,6 +1,7 @@
 #pragma once
-// A picture in memory, rows top to bottom. Used for textures (the renderer uploads an image the first
-// time it draws it, and again when `version` changes), UI pictures, the font atlas and screenshots.
+// A picture in memory, rows top to bottom: a core type, which the renderer draws and the UI paints
+// into. Used for textures (the renderer uploads an image the first time it draws it, and again when
+// `version` changes), UI pictures, the font atlas and screenshots.
 
 #include <cstddef>
 #include <cstdint>
