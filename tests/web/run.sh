@@ -45,7 +45,9 @@ check offline tests/web/offline.mjs
 check layout tests/web/layout-check.mjs "$out/layout"
 STUNTHAUL_WEB_VIEWPORT=780x360@3 check driving-fps tests/web/driving-fps.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
-STUNTHAUL_WEB_VIEWPORT=800x360@3 check auto-detail tests/web/script-run.mjs tests/web/auto-detail.script "$out/script" --level 7
+# The scene is drawn at a size SwiftShader keeps up with: a thread twenty times slower stands in for
+# the phone that is too slow for it.
+STUNTHAUL_WEB_CPU_SLOWDOWN=20 STUNTHAUL_WEB_VIEWPORT=800x360@3 check auto-detail tests/web/script-run.mjs tests/web/auto-detail.script "$out/script" --level 7
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "web: $passed passed, ${#failed[@]} FAILED: ${failed[*]}"
   exit 1
