@@ -13,6 +13,7 @@
 #include "ads/PlacementRules.h"
 #include "CommitKill.h"
 #include "CourseCommand.h"
+#include "IconCommand.h"
 #include "CourseReport.h"
 #include "TargetTimes.h"
 #include "Demo.h"
@@ -279,6 +280,12 @@ int main(int argc, char** argv) {
     targets->add_flag("--check", targetsCheck, "Compare with the shipped table instead; list the levels that differ");
     targetsRange.addTo(*targets);
 
+    int iconSize = 0;
+    std::string iconFile;
+    CLI::App* icon = app.add_subcommand("icon", "Draw the game's icon, SIZE pixels square, to a PNG");
+    icon->add_option("SIZE", iconSize, "Width and height in pixels")->required();
+    icon->add_option("FILE", iconFile, "PNG to write")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -290,6 +297,7 @@ int main(int argc, char** argv) {
     }
     if (prefs->parsed()) return printPrefs(prefsDir, std::cout);
     if (course->parsed()) return printCourse(courseLevel, std::cout);
+    if (icon->parsed()) return drawIcon(iconSize, iconFile);
     if (report->parsed()) {
         if (!reportRange.settle(*report)) return fail("course-report: the first level comes after the last");
         return printCourseReport(std::cout, reportRange.first, reportRange.last);

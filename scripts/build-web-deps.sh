@@ -23,8 +23,10 @@ sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-# emcc itself, the tools that unpack Debian's source packages, and tclsh for SQLite's amalgamation.
-packages=(emscripten dpkg-dev tcl)
+# emcc itself, the tools that unpack Debian's source packages, tclsh for SQLite's amalgamation, and
+# what the page's build uses: fonttools' pyftsubset (the fonts cut to the game's characters), brotli
+# and gzip (each file compressed beside it).
+packages=(emscripten dpkg-dev tcl fonttools brotli gzip)
 $browser_tests && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do

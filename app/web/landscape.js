@@ -9,6 +9,9 @@
 // skips when made without one) gets it.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module['landscapeLock'] = 'not asked yet';
+// While the hint covers the game (the same rule as its CSS in shell.html), the game is out of sight:
+// a level pauses, the sound stops and nothing is drawn (engine/web/page-sight.js).
+Module['pageCover'] = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
 window.addEventListener('touchend', function lockToLandscape() {
   window.removeEventListener('touchend', lockToLandscape);
   var page = document.documentElement;

@@ -10,6 +10,7 @@
 #include "vehicle/TouchControl.h"
 #include "UiKit.h"
 #include "driving/DrivingHud.h"
+#include "driving/PauseWhenHidden.h"
 #include "flow/StarRow.h"
 #include "driving/TutorialText.h"
 #include "driving/UIController.h"
@@ -167,7 +168,7 @@ void buildControls(GameObject& canvas, UIController& flow) {
 
     buildHud(controls);
 
-    ui::Button& pause = ui::createButton(controls, "PauseButton", "II", Place::at({1, 1}, {-30, -30}, {100, 100}),
+    ui::Button& pause = ui::createButton(controls, "PauseButton", "II", Place::at({1, 1}, {-30, -30}, {120, 120}),
                                          uiStyle().secondary, uiStyle().secondaryLip);
     engine::Ref<UIController> target(flow);
     pause.onClick().addListener([target] {
@@ -176,14 +177,18 @@ void buildControls(GameObject& canvas, UIController& flow) {
 }
 
 void buildPause(GameObject& canvas, UIController& flow) {
-    GameObject& card = modal(canvas, "pausePanel", {600, 560}, "PAUSED", flow.pausePanel);
+    // Every control a thumb's size (120 units: 48 CSS px and more on a phone's 780x300 with its bars
+    // and notch) with room between: RESUME on its own, the ways out and the sounds in pairs.
+    GameObject& card = modal(canvas, "pausePanel", {640, 560}, "PAUSED", flow.pausePanel);
     flow.levelpausebtns = {
-        &actionButton(card, "Resume", "RESUME", Place::centered({360, 92}, {0, 110}), flow, &UIController::Resume),
-        &actionButton(card, "Restart", "RESTART", Place::centered({360, 92}, {0, 0}), flow, &UIController::Restart, false),
-        &actionButton(card, "MainMenu", "MENU", Place::centered({360, 92}, {0, -110}), flow, &UIController::MainMenu, false),
+        &actionButton(card, "Resume", "RESUME", Place::centered({400, 120}, {0, 115}), flow, &UIController::Resume),
+        &actionButton(card, "Restart", "RESTART", Place::centered({250, 120}, {-135, -30}), flow, &UIController::Restart,
+                      false),
+        &actionButton(card, "MainMenu", "MENU", Place::centered({250, 120}, {135, -30}), flow, &UIController::MainMenu,
+                      false),
     };
-    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::bottom({-130, 40}, {220, 56}), true);
-    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::bottom({130, 40}, {220, 56}), true);
+    ui::Toggle& music = ui::createToggle(card, "bGToggle", "Music", Place::bottom({-135, 25}, {250, 120}), true);
+    ui::Toggle& effects = ui::createToggle(card, "sfxToggle", "Effects", Place::bottom({135, 25}, {250, 120}), true);
     flow.bgSound = &music;
     flow.sfxSound = &effects;
     engine::Ref<UIController> target(flow);
@@ -310,6 +315,8 @@ void buildDrivingUi(engine::World& world, UIController& flow) {
                           {"pausePanel", "Resume"},
                           {"controlsPanel", "PauseButton"},
                       });
+    GameObject* pause = canvas.findDescendant("PauseButton");
+    canvas.addComponent<PauseWhenHidden>().pauseButton = pause->getComponent<ui::Button>();
 }
 
 }  // namespace content

@@ -81,6 +81,12 @@ void Engine::runFrame() {
     scenes_.endOfFrame();
 }
 
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    world_.applicationPause(paused);
+}
+
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

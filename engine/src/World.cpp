@@ -155,6 +155,15 @@ void World::forEachStarted(const std::vector<Component*>& callees, Phase phase) 
     }
 }
 
+template <class Callback>
+void World::forEachAwokenComponent(Callback callback) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->gameObject().isTemplate()) callback(*c);
+    }
+}
+
 void World::fixedUpdate() {
     forEachStarted(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
 }
@@ -296,12 +305,12 @@ void World::unloadScene() {
     destroyNow(std::move(doomed), {});
 }
 
+void World::applicationPause(bool paused) {
+    forEachAwokenComponent([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
 void World::applicationQuit() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->gameObject().isTemplate()) c->onApplicationQuit();
-    }
+    forEachAwokenComponent([](Component& c) { c.onApplicationQuit(); });
 }
 
 void World::clear() {

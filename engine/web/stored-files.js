@@ -2,7 +2,8 @@
 // runs, what the browser kept is loaded into it; after each commit of saved state the engine calls
 // Module.storedFilesCommitted(), which copies the folder back. One copy runs at a time, and a commit
 // made meanwhile is copied by one more run after it, so the newest commit is always the last copied.
-// Module.storedFilesCommits counts the commits, Module.storedFilesKept those whose copy has completed.
+// Module.storedFilesCommits counts the commits, Module.storedFilesKept those whose copy has completed;
+// Module.onStoredFilesCommitted, when the page sets it, is called after each commit.
 // SDL puts every preference path under /libsdl in the browser (/libsdl/ORG/APP/), so that is what
 // is mounted: the game's data folder is inside it, whatever its names.
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -34,5 +35,6 @@ Module['preRun'].push(function () {
     Module['storedFilesCommits']++;
     if (copying) again = true;
     else copy();
+    if (Module['onStoredFilesCommitted']) Module['onStoredFilesCommitted']();
   };
 });

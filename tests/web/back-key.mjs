@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { expect, pause, runInBrowser, tapElement, touchToMainMenu, waitForElement, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-back-key';
-const dir = process.argv[3] ?? 'build/web/app';
+const dir = process.argv[3] ?? 'build/web/site';
 mkdirSync(outDir, { recursive: true });
 
 // Every history entry the page makes, and whether the player's activation was live as it did.

@@ -66,9 +66,10 @@ export async function waitForFrames(page, count, timeoutMs = 60000) {
 // said) in a new browser with `args` as the game's command line, `script` as its automation script
 // (the scripted page) and `userDataDir` as its profile, runs `body(page, log, browser)` and closes
 // everything; resolves to the exit status: 0, or 1 when the body threw (its message printed) or
-// returned false. The page's saved state belongs to its origin, the port included.
-export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare } = {}) {
-  const server = await serve(dir, port);
+// returned false. The page's saved state belongs to its origin, the port included. The files go
+// compressed where the browser accepts it (serve.mjs), unless `compressed` is false.
+export async function runInBrowser(dir, body, { args = [], script, userDataDir, port = 0, file = '', prepare, compressed = true } = {}) {
+  const server = await serve(dir, port, { compressed });
   const browser = await openBrowser(userDataDir);
   try {
     const log = [];
@@ -138,4 +139,30 @@ export async function touchToMainMenu(page) {
   await tapElement(page, 'closeSplashScreen');
   await waitForElement(page, 'PlayButton');
   expect('the main menu is up after consent and splash', (await askGame(page, 'stunthaul_object_active', ['mainMenu'])) === 1);
+}
+
+// Two screenshots (PNG buffers) of the same size compared in the page: the share of their pixels
+// that differ by more than 8 in a channel, and how many distinct colours the second holds (a
+// screen of one colour holds 1).
+export async function comparePictures(page, first, second) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (base64) => {
+      const picture = new Image();
+      picture.src = `data:image/png;base64,${base64}`;
+      await picture.decode();
+      const canvas = new OffscreenCanvas(picture.width, picture.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      return context.getImageData(0, 0, picture.width, picture.height).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    if (pa.length !== pb.length) return { differing: 1, colours: 0 };
+    let differing = 0;
+    const colours = new Set();
+    for (let i = 0; i < pa.length; i += 4) {
+      if (Math.abs(pa[i] - pb[i]) > 8 || Math.abs(pa[i + 1] - pb[i + 1]) > 8 || Math.abs(pa[i + 2] - pb[i + 2]) > 8) differing++;
+      if (colours.size < 1000) colours.add((pb[i] << 16) | (pb[i + 1] << 8) | pb[i + 2]);
+    }
+    return { differing: differing / (pa.length / 4), colours: colours.size };
+  }, Buffer.from(first).toString('base64'), Buffer.from(second).toString('base64'));
 }

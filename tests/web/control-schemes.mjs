@@ -14,7 +14,7 @@ import {
 } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-control-schemes';
-const dir = process.argv[3] ?? 'build/web/app';
+const dir = process.argv[3] ?? 'build/web/site';
 mkdirSync(outDir, { recursive: true });
 
 // The phone held up facing the player, leaning back 20 degrees from upright (beta 70), its right

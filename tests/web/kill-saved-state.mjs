@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { runInBrowser, tapElement, waitForElement, waitForFrames } from './browser.mjs';
 import { serve } from './serve.mjs';
 
-const dir = process.argv[2] ?? 'build/web/app';
+const dir = process.argv[2] ?? 'build/web/site';
 const userDataDir = mkdtempSync(join(tmpdir(), 'stunthaul-profile-'));
 // Both visits on one origin: a free port, taken for both.
 const probe = await serve(dir);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { askGame, expect, pause, phoneScreen, runInBrowser, tapElement, waitForFrames } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-landscape';
-const dir = process.argv[3] ?? 'build/web/app';
+const dir = process.argv[3] ?? 'build/web/site';
 mkdirSync(outDir, { recursive: true });
 
 // The lock a phone's browser gives the page: granted, or refused as a browser refuses it outside full

@@ -1,6 +1,7 @@
 // The web build played as a phone's player would, in headless chromium with touch events (CDP's):
-// consent, splash, Play, Drive, level 1, the gas held down to the finish; then the page is reloaded
-// and the coins must still be there, from the saved state in IndexedDB. A screenshot at each stop.
+// consent, splash, Play, Drive, level 1, the gas held down to the finish (which asks the browser to
+// keep the saved state for good); then the page is reloaded and the coins must still be there, from
+// the saved state in IndexedDB. A screenshot at each stop.
 //   node tests/web/level-run.mjs [OUT_DIR] [DIR]
 // Each tap goes where the game reports the control of that name. Exits 1, saying why, on the first miss.
 import { mkdirSync } from 'node:fs';
@@ -8,7 +9,7 @@ import { join } from 'node:path';
 import { centreOf, pause, runInBrowser, tapElement, waitForElement, waitForFrames, waitForStateKept } from './browser.mjs';
 
 const outDir = process.argv[2] ?? 'web-level-run';
-const dir = process.argv[3] ?? 'build/web/app';
+const dir = process.argv[3] ?? 'build/web/site';
 mkdirSync(outDir, { recursive: true });
 
 const status = await runInBrowser(dir, async (page) => {
@@ -33,6 +34,8 @@ const status = await runInBrowser(dir, async (page) => {
   await tap('PlayButton', 'modesel', 'garage');
   await tap('modesel', 'Level 1', 'level-select');
   await tap('Level 1', 'Gas', 'level-1');
+  const persistBefore = await page.evaluate(() => window.Module.offline.persist);
+  expect(`no level completed yet, lasting storage not asked (${persistBefore})`, persistBefore === 'not asked');
   expect(`level 1 chosen, LevelNo is ${await pref('LevelNo')}`, (await pref('LevelNo')) === 1);
 
   // The gas held until the level pays (the finish line, then the panel's count), at most 60 s; the
@@ -57,12 +60,16 @@ const status = await runInBrowser(dir, async (page) => {
 
   // The copy to IndexedDB follows each commit; the reload waits for it, as the page reports it.
   await waitForStateKept(page);
+  // The first completed level asks the browser to keep the saved state for good.
+  await page.waitForFunction(() => window.Module.offline.persist !== 'not asked', { timeout: 10000 }).catch(() => {});
+  const persist = await page.evaluate(() => window.Module.offline.persist);
+  expect(`the first completed level asked for lasting storage (${persist})`, /^(asked|granted|refused)$/.test(persist));
   await page.reload({ waitUntil: 'load' });
   await waitForFrames(page, 1);
   await waitForElement(page, 'closeSplashScreen');
   await shot('reloaded');
   expect(`after a reload the coins are ${await pref('Coins')}, not 1000`, (await pref('Coins')) === 1000);
   expect(`after a reload UnlockLevels is ${await pref('UnlockLevels')}, not 1`, (await pref('UnlockLevels')) === 1);
-  console.log(`web level run: level 1 finished by touch (driving ${JSON.stringify(driving)}), 1000 coins kept across a reload`);
+  console.log(`web level run: level 1 finished by touch (driving ${JSON.stringify(driving)}), lasting storage ${persist}, 1000 coins kept across a reload`);
 });
 process.exit(status);

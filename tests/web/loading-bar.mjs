@@ -7,7 +7,7 @@ import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, pause, runInBrowser, waitForFrames } from './browser.mjs';
 
-const dir = process.argv[2] ?? 'build/web/app';
+const dir = process.argv[2] ?? 'build/web/site';
 const size = (name) => statSync(join(dir, name)).size;
 
 const status = await runInBrowser(dir, async (page) => {
@@ -41,5 +41,8 @@ const status = await runInBrowser(dir, async (page) => {
     between.length >= 5 && widths.every((w, i) => i === 0 || w >= widths[i - 1]));
   expect('the bar hides once the game starts', end.hidden);
   console.log('web loading bar: the wasm and the packed files followed byte by byte on a slow connection');
-});
+  // Sent as they are: the bar counts the wasm's bytes as they reach the compiler, which a compressed
+  // response's length does not measure. Past the service worker: the reload is a first visit's
+  // download, not the files it kept.
+}, { compressed: false, prepare: (page) => page.setBypassServiceWorker(true) });
 process.exit(status);

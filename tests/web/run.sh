@@ -37,8 +37,17 @@ check control-schemes tests/web/control-schemes.mjs "$out/control-schemes"
 check tilt-frame tests/web/tilt-frame.mjs
 check landscape tests/web/landscape.mjs "$out/landscape"
 check loading-bar tests/web/loading-bar.mjs
+STUNTHAUL_WEB_VIEWPORT=780x360@3 check out-of-sight tests/web/out-of-sight.mjs "$out/out-of-sight"
+STUNTHAUL_WEB_VIEWPORT=780x360@3 check context-loss tests/web/context-loss.mjs "$out/context-loss"
+check deploy-folder tests/web/deploy-folder.mjs
+check compressed-download tests/web/compressed-download.mjs
+check offline tests/web/offline.mjs
+check layout tests/web/layout-check.mjs "$out/layout"
+STUNTHAUL_WEB_VIEWPORT=780x360@3 check driving-fps tests/web/driving-fps.mjs
 check level1-autopilot tests/web/script-run.mjs tests/web/level1-autopilot.script "$out/script" --level 1
-STUNTHAUL_WEB_VIEWPORT=800x360@3 check auto-detail tests/web/script-run.mjs tests/web/auto-detail.script "$out/script" --level 7
+# The scene is drawn at a size SwiftShader keeps up with: a thread twenty times slower stands in for
+# the phone that is too slow for it.
+STUNTHAUL_WEB_CPU_SLOWDOWN=20 STUNTHAUL_WEB_VIEWPORT=800x360@3 check auto-detail tests/web/script-run.mjs tests/web/auto-detail.script "$out/script" --level 7
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "web: $passed passed, ${#failed[@]} FAILED: ${failed[*]}"
   exit 1

@@ -1,14 +1,14 @@
 // Opens the web build in headless chromium, waits for its first frame, measures the frame rate over a
 // few seconds and saves a screenshot: of the menu, or of what the game's arguments open.
 //   node tests/web/screenshot.mjs [OUT.png [GAME ARGUMENTS...]]     e.g. level.png --level 7
-// The build is build/web/app, or STUNTHAUL_WEB_DIR; STUNTHAUL_WEB_VIEWPORT=780x360@3 makes the page a
+// The build is build/web/site, or STUNTHAUL_WEB_DIR; STUNTHAUL_WEB_VIEWPORT=780x360@3 makes the page a
 // phone's screen (see browser.mjs). Prints one JSON line: first frame (ms after the
 // navigation started), frames per second, the milliseconds of a frame on the main thread, the GL.
 import { pause, runInBrowser, waitForFrames } from './browser.mjs';
 
 const out = process.argv[2] ?? 'menu.png';
 const args = process.argv.slice(3);
-const dir = process.env.STUNTHAUL_WEB_DIR ?? 'build/web/app';
+const dir = process.env.STUNTHAUL_WEB_DIR ?? 'build/web/site';
 const status = await runInBrowser(dir, async (page, log) => {
   const firstFrameMs = await waitForFrames(page, 1);
   // The menu's opening tweens (or a level's start) take a few seconds; the rate is measured after.

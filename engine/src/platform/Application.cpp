@@ -142,6 +142,16 @@ void Application::pumpEvents(Engine& engine) {
                 sizeChanged();
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 stack_->renderer().redrawNext();
+            else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                engine.setApplicationPaused(true);
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                engine.setApplicationPaused(false);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.setApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.setApplicationPaused(false);
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;

@@ -5,6 +5,9 @@
 // here may block or sleep: a page that does not return is frozen.
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,10 +29,11 @@ EM_JS(void, waitForAnimationFrame, (), {
 struct RunningGame {
     Application* application = nullptr;
     Engine* engine = nullptr;
+    bool loopPaused = false;
 };
+RunningGame running;
 
-void animationFrame(void* argument) {
-    auto& running = *static_cast<RunningGame*>(argument);
+void animationFrame(void*) {
     if (running.engine->quitRequested()) {
         emscripten_cancel_main_loop();
         running.application->finishRun(*running.engine);
@@ -38,18 +42,68 @@ void animationFrame(void* argument) {
     }
     running.application->frame(*running.engine);
 }
+
+// The page out of the player's sight is the game in the background: it is told (a level pauses), and
+// the loop stops until the page is back, so nothing is drawn that no one sees.
+void pageShown(bool shown) {
+    if (!running.engine || shown == !running.loopPaused) return;
+    running.loopPaused = !shown;
+    if (!shown) {
+        running.engine->setApplicationPaused(true);
+        emscripten_pause_main_loop();
+        return;
+    }
+    if (Renderer* renderer = running.application->renderer()) renderer->redrawNext();
+    running.engine->setApplicationPaused(false);
+    emscripten_resume_main_loop();
+}
+
+// A browser may take the page's WebGL context away (memory pressure, a GPU reset) and give it back
+// later, but only to a page that says, by preventing the default of the loss, that it will make its
+// GPU resources again. Frames run on meanwhile (the game goes on), drawing nothing.
+EM_BOOL contextLost(int, const void*, void*) {
+    if (Renderer* renderer = running.application->renderer()) renderer->contextLost();
+    Log::info("the page's WebGL context is lost; drawing stops until the browser gives it back");
+    EM_ASM({ Module.contextLosses = (Module.contextLosses || 0) + 1; });
+    return EM_TRUE;
+}
+
+EM_BOOL contextRestored(int, const void*, void*) {
+    Renderer* renderer = running.application->renderer();
+    if (!renderer) return EM_TRUE;
+    std::string error;
+    if (!renderer->contextRestored(error)) {
+        Log::error("the page's WebGL context came back, but the renderer cannot start on it: " + error);
+        return EM_TRUE;
+    }
+    Log::info("the page's WebGL context is back; its resources are made again");
+    EM_ASM({ Module.contextRestores = (Module.contextRestores || 0) + 1; });
+    return EM_TRUE;
+}
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_shown(int shown) { pageShown(shown != 0); }
+
+// A phone's browser gives the page its screen at the device's pixel ratio (a 780x360 screen at 3 is
+// 2340x1080, 2.5 million pixels): the scene is drawn at no more pixels than 960x540 has (a little
+// more than one a CSS pixel there) and stretched over it. At 1280x720's count SwiftShader drew the
+// levels at about 40 frames a second on that screen, at 960x540's 45 to 49.
+constexpr int kScenePixelLimit = 960 * 540;
 
 int Application::run(Engine& engine, const ScriptRunner* script) {
     stack_->renderer().setCheckErrors(false);
+    stack_->renderer().setScenePixelLimit(kScenePixelLimit);
     page_input::listen();
+    running = {this, &engine};
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, true, contextLost);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, true, contextRestored);
     if (script) return runScript(engine, *script);
     startRun(engine);
-    static RunningGame running;
-    running = {this, &engine};
+    // A script's run is the test's to pace: only the player's page pauses out of sight.
+    page_input::listenForSight();
     // Never returns. Emscripten leaves the caller's stack as it is (no destructor runs, the stack
     // pointer stays below it), so what the caller made for the game lives as long as the page.
-    emscripten_set_main_loop_arg(animationFrame, &running, 0, true);
+    emscripten_set_main_loop_arg(animationFrame, nullptr, 0, true);
     return 0;
 }
 

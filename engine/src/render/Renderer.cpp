@@ -136,6 +136,12 @@ void Renderer::setResolutionScale(float scale) {
     resolutionScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, kMinResolutionScale, 1.0f);
 }
 
+float Renderer::sceneScale() const {
+    const double pixels = static_cast<double>(drawableWidth_) * drawableHeight_;
+    if (scenePixelLimit_ <= 0 || pixels <= scenePixelLimit_) return resolutionScale_;
+    return resolutionScale_ * static_cast<float>(std::sqrt(scenePixelLimit_ / pixels));
+}
+
 void Renderer::setDrawing(bool drawing) {
     drawing_ = drawing;
     // What a hidden window shows when it comes back is not known.
@@ -146,9 +152,23 @@ void Renderer::redrawNext() {
     if (passes_) passes_->shownValid = false;
 }
 
+void Renderer::contextLost() {
+    passes_.reset();
+    // The scene's shaders went with the context: the next scene drawn on the new one compiles them.
+    scenePasses_ = ScenePasses::NotCompiled;
+    drewLastFrame_ = false;
+}
+
+bool Renderer::contextRestored(std::string& error) {
+    if (passes_) return true;
+    if (init(error)) return true;
+    passes_.reset();
+    return false;
+}
+
 void Renderer::render() {
     drewLastFrame_ = false;
-    if (!drawing_) return;
+    if (!drawing_ || lost()) return;
     Passes& p = *passes_;
     prepareFrame();
     if (skipUnchanged_) {
@@ -166,6 +186,7 @@ void Renderer::render() {
 }
 
 void Renderer::drawFrame() {
+    if (lost()) return;
     prepareFrame();
     drawPrepared();
 }
@@ -211,7 +232,7 @@ void Renderer::prepareFrame() {
         }
         p.shadows = light && light->shadows && light->shadowStrength > 0.0f;
         if (p.shadows) {
-            p.shadowMap.setSize(ShadowMap::sizeFor(resolutionScale_));
+            p.shadowMap.setSize(ShadowMap::sizeFor(sceneScale()));
             p.shadowMap.fit(*camera, aspect, *light);
             p.lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
             p.lighting.shadowDistance = light->shadowDistance;
@@ -228,7 +249,7 @@ void Renderer::describeFrame(PictureRecord& record) const {
     const Passes& p = *passes_;
     record.clear();
     for (int size : {drawableWidth_, drawableHeight_, windowWidth_, windowHeight_}) record.add(size);
-    record.add(resolutionScale_);
+    record.add(sceneScale());
     record.add(p.scene);
     if (uiLayer_) p.ui.describe(record);
     if (p.scene == Passes::Scene::HiddenByUi) return;
@@ -272,15 +293,16 @@ void Renderer::drawPrepared() {
     glDisable(GL_BLEND);
 
     // The scene goes straight to the target at the full size, or to the scaled target to be stretched.
-    const bool scaled = resolutionScale_ < 1.0f && p.scene != Passes::Scene::HiddenByUi;
+    const float sceneScale = this->sceneScale();
+    const bool scaled = sceneScale < 1.0f && p.scene != Passes::Scene::HiddenByUi;
     const auto bindScene = [&] {
         if (!scaled) {
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(p.targetFramebuffer));
             glViewport(0, 0, drawableWidth_, drawableHeight_);
             return;
         }
-        const auto scaledSize = [this](int size) {
-            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * resolutionScale_)));
+        const auto scaledSize = [sceneScale](int size) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * sceneScale)));
         };
         p.scaled.bind(scaledSize(drawableWidth_), scaledSize(drawableHeight_));
     };
@@ -342,6 +364,10 @@ size_t Renderer::textureBytes() const {
 void Renderer::finish() const { glFinish(); }
 
 void Renderer::readPixels(Image& out) const {
+    if (lost()) {
+        out = Image();
+        return;
+    }
     out = Image(drawableWidth_, drawableHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(passes_->targetFramebuffer));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

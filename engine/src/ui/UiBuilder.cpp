@@ -74,9 +74,11 @@ Toggle& createToggle(GameObject& parent, std::string name, std::string label, co
     const UiStyle& s = uiStyle();
     RectTransform& root = createElement(parent, std::move(name), place);
     GameObject& object = root.gameObject();
-    // The whole row takes presses: an invisible image behind the box and the label.
+    // The whole row takes presses: an invisible image behind the box and the label. A row made tall
+    // for a thumb keeps a box of a usual size in its middle.
     object.addComponent<UiImage>(Vec4(0.0f));
-    const float box = place.size.y;
+    constexpr float kLargestBox = 64.0f;
+    const float box = std::min(place.size.y, kLargestBox);
     UiImage& frame = createImage(object, "Box", Place::at({0.0f, 0.5f}, {0.0f, 0.0f}, {box, box}), s.panel,
                                  box * 0.25f);
     frame.setBorder(4.0f, s.secondary);

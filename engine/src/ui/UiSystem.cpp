@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "UiAtlas.h"
 #include "UiPainter.h"
@@ -47,14 +48,37 @@ void UiSystem::layout(int windowWidth, int windowHeight) {
         if (c->enabled() && isRootCanvas(*c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    // The safe area, never less than a pixel; insets that leave none are ignored.
+    const float left = std::max(safeArea_.left, 0.0f), right = std::max(safeArea_.right, 0.0f);
+    const float top = std::max(safeArea_.top, 0.0f), bottom = std::max(safeArea_.bottom, 0.0f);
+    const bool inset = left + right < layoutSize_.x - 1.0f && top + bottom < layoutSize_.y - 1.0f;
+    const int safeWidth = inset ? static_cast<int>(std::lround(layoutSize_.x - left - right)) : windowWidth;
+    const int safeHeight = inset ? static_cast<int>(std::lround(layoutSize_.y - top - bottom)) : windowHeight;
     for (Canvas* canvas : canvases) {
-        const float scale = canvas->scaleFactor(windowWidth, windowHeight);
+        const float scale = canvas->scaleFactor(safeWidth, safeHeight);
         UiBox root;
-        root.layout.max = canvas->sizeFor(windowWidth, windowHeight);
-        root.mapping.origin = {0.0f, layoutSize_.y};
+        root.layout.max = canvas->sizeFor(safeWidth, safeHeight);
+        root.mapping.origin = inset ? Vec2(left, layoutSize_.y - bottom) : Vec2(0.0f, layoutSize_.y);
         root.mapping.scale = Vec2(scale);
         root.rect = root.mapping.apply(root.layout);
+        const size_t first = elements_.size();
         visit(canvas->gameObject(), root, true);
+        if (inset) coverTheInsets(canvas->gameObject(), first);
+    }
+}
+
+// A backdrop or a dim that fills its canvas fills the whole window, under the notch too (drawn and
+// taking touches there, so nothing shows or is reached through the edges); what it holds stays laid
+// out in the safe area.
+void UiSystem::coverTheInsets(const GameObject& canvasRoot, size_t first) {
+    const UiRect window{0.0f, 0.0f, layoutSize_.x, layoutSize_.y};
+    for (size_t i = first; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        if (e.object->parent() != &canvasRoot) continue;
+        const RectTransform* rt = e.object->getComponent<RectTransform>();
+        if (rt && rt->anchorMin() == Vec2(0.0f) && rt->anchorMax() == Vec2(1.0f) && rt->sizeDelta() == Vec2(0.0f) &&
+            rt->anchoredPosition() == Vec2(0.0f) && rt->localScale() == Vec2(1.0f))
+            e.box.rect = window;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +119,60 @@ TEST_P(ScreenFitTest, EveryTextFitsAtEverySize) {
         for (const std::string& line : found) all += "\n  " + line;
         EXPECT_TRUE(found.empty()) << screen.width << "x" << screen.height << ":" << all;
     }
+}
+
+// The characters the web page's fonts are cut to (engine/web/page-font-characters.txt, "U+0020-007E,
+// U+2026,..."), as ranges of code points.
+std::vector<std::pair<char32_t, char32_t>> pageFontCharacters() {
+    std::ifstream file(STUNTHAUL_PAGE_FONT_CHARACTERS);
+    std::string line;
+    std::getline(file, line);
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    std::istringstream parts(line);
+    for (std::string part; std::getline(parts, part, ',');) {
+        const size_t dash = part.find('-');
+        const auto codePoint = [](const std::string& hex) { return static_cast<char32_t>(std::stoul(hex, nullptr, 16)); };
+        const char32_t first = codePoint(part.substr(2, dash == std::string::npos ? std::string::npos : dash - 2));
+        ranges.emplace_back(first, dash == std::string::npos ? first : codePoint(part.substr(dash + 1)));
+    }
+    return ranges;
+}
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> codePointsOf(const std::string& text) {
+    std::vector<char32_t> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3F);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// The web page draws with fonts cut to a few hundred characters: a text with one outside them would
+// show a gap there, on phones only.
+TEST_P(ScreenFitTest, EveryTextIsInThePagesFontCharacters) {
+    openEverything();
+    const auto ranges = pageFontCharacters();
+    ASSERT_FALSE(ranges.empty());
+    ui.layout(1280, 720);
+    int texts = 0;
+    for (const auto& element : ui.elements()) {
+        const auto* text = element.object->getComponent<engine::ui::Text>();
+        if (!text) continue;
+        ++texts;
+        for (const char32_t point : codePointsOf(text->text())) {
+            if (point < 0x20) continue;  // a line break, not a glyph
+            const bool covered = std::any_of(ranges.begin(), ranges.end(),
+                                             [point](const auto& r) { return point >= r.first && point <= r.second; });
+            EXPECT_TRUE(covered) << pathOf(*element.object) << " \"" << text->text() << "\" has U+" << std::hex
+                                 << static_cast<uint32_t>(point) << ", which the page's fonts do not hold";
+        }
+    }
+    EXPECT_GT(texts, 20);
 }
 
 bool overlap(const engine::ui::UiRect& a, const engine::ui::UiRect& b) {

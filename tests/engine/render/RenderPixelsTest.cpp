@@ -400,6 +400,41 @@ TEST_P(RenderPixelsTest, AScaledSceneFillsTheWindowUnderAFullSizeUi) {
     graphics_->setUiLayer(nullptr);
 }
 
+// A limit on the scene's pixels (a phone's screen at three device pixels each) draws the scene as the
+// resolution scale that meets it would, the UI at the full size; the scale's steps apply on top of it,
+// and a limit the window is under changes nothing.
+TEST_P(RenderPixelsTest, AScenePixelLimitDrawsTheSceneSmallerAndTheScaleStillSteps) {
+    addCamera({0, 3, -9}, {12, 0, 0});
+    addMesh("Ground", engine::Mesh::plane(60, 60), {0, 0, 0}, {0.55f, 0.75f, 0.45f, 1});
+    addMesh("Box", engine::Mesh::box({2, 2, 2}), {2, 1, 0}, {0.9f, 0.2f, 0.15f, 1});
+    // The shadow map follows the scale setting alone: without it the pictures compare exactly.
+    auto& sun = world().createObject("Sun").addComponent<engine::DirectionalLight>();
+    sun.transform().setEulerAngles({40, 30, 0});
+    sun.shadows = false;
+    HandMadeUi ui;
+    graphics_->setUiLayer(&ui);
+    engine::Renderer& renderer = *graphics_->renderer();
+    frames(1);
+    const engine::Image full = shot("limit-none");
+    renderer.setResolutionScale(0.5f);
+    const engine::Image half = shot("limit-scale-half");
+    renderer.setResolutionScale(1.0f);
+
+    renderer.setScenePixelLimit(kWidth * kHeight / 4);
+    EXPECT_FLOAT_EQ(renderer.sceneScale(), 0.5f);
+    EXPECT_TRUE(shot("limit-quarter").bytes == half.bytes) << "a quarter of the pixels is half of each side";
+    renderer.setResolutionScale(0.5f);
+    EXPECT_FLOAT_EQ(renderer.sceneScale(), 0.25f);
+    EXPECT_FALSE(shot("limit-quarter-scale-half").bytes == half.bytes) << "the scale steps down from the limit";
+
+    renderer.setResolutionScale(1.0f);
+    renderer.setScenePixelLimit(kWidth * kHeight);
+    EXPECT_FLOAT_EQ(renderer.sceneScale(), 1.0f);
+    EXPECT_TRUE(shot("limit-above").bytes == full.bytes);
+    renderer.setScenePixelLimit(0);
+    graphics_->setUiLayer(nullptr);
+}
+
 // A screen over the whole window (a splash): when it is opaque nothing of the scene is drawn under it,
 // and the UI after it still is; anything that lets the scene show through keeps the scene.
 class CoverUi final : public engine::UiLayer {

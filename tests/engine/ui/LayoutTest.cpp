@@ -42,6 +42,32 @@ TEST_F(UiTest, CanvasScalesAnchoredRectsToTheWindow) {
     }
 }
 
+// A phone's notch and home bar: the canvas is laid out in the safe area as if it were the window, so
+// a corner control moves in by the insets and a filling panel stops at them; a touch follows it.
+TEST_F(UiTest, TheSafeAreaIsTheCanvasWindow) {
+    RectTransform& topRight = createElement(canvas(), "TopRight", Place::at({1, 1}, {-20, -20}, {200, 100}));
+    RectTransform& filled = *createImage(canvas(), "Filled", Place::fill(), Vec4(1)).getComponent<RectTransform>();
+    ui.setSafeArea({44, 0, 30, 21});
+    ui.layout(780, 360);
+    const float w = 780 - 44 - 30, h = 360 - 21;
+    const float s = std::sqrt(w / 1280.0f * h / 720.0f);
+    expectRect(topRight.rect(), 44 + w - 220 * s, 20 * s, 200 * s, 100 * s);
+    // A filling backdrop reaches under the notch, and so is drawn and hit there; what it holds is not.
+    RectTransform& inside = createElement(filled.gameObject(), "Inside", Place::fill());
+    ui.layout(780, 360);
+    expectRect(inside.rect(), 44, 0, w, h);
+    EXPECT_EQ(ui.raycast({20, 100}), filled.gameObject().getComponent<UiImage>());
+    const engine::ui::UiBox* drawn = nullptr;
+    for (const auto& e : ui.elements())
+        if (e.object == &filled.gameObject()) drawn = &e.box;
+    ASSERT_NE(drawn, nullptr);
+    expectRect(drawn->rect, 0, 0, 780, 360);
+    // Insets that leave no screen are not a safe area.
+    ui.setSafeArea({500, 0, 500, 0});
+    ui.layout(780, 360);
+    expectRect(inside.rect(), 0, 0, 780, 360);
+}
+
 TEST_F(UiTest, ScaleAndPivotCarryToChildren) {
     RectTransform& panel = createElement(canvas(), "Panel", Place::centered({400, 200}));
     RectTransform& inside = createElement(panel.gameObject(), "Inside", Place::fill());

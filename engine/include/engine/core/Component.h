@@ -6,6 +6,8 @@
 //   fixedUpdate / update / lateUpdate   every frame (fixed steps first, then update, routines, late)
 //   onDisable  each time it stops being enabled on an active object (also before destruction)
 //   onDestroy  once, at the end of the frame in which it (or its object) was destroyed, if awoken
+//   onApplicationPause when the application goes to the background (true: hidden, its frames
+//                      stop until it is back) and when it comes back (false)
 //   onApplicationQuit  when the application quits
 //
 // Game components derive from Behaviour<T> (below), which supplies copying and the type name.
@@ -75,6 +77,7 @@ public:
     virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
     // Physics enter events, on both parties, with the other party described in the event.
     virtual void onTriggerEnter(const ContactEvent&) {}

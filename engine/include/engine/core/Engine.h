@@ -93,6 +93,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Delivers the application-quit callback to every component; called once by the loop on exit.
     void shutdown();
+    // The platform's word that the application went to the background (a hidden page, a minimised
+    // window, a phone's home button) or came back: each change is delivered to every component's
+    // onApplicationPause, once; the platform draws nothing while paused.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     // Every analytics event of this run, in order (tests and scripted checks read them).
     const std::vector<AnalyticsRecord>& analyticsEvents() const { return analyticsEvents_; }
@@ -109,6 +114,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<AnalyticsRecord> analyticsEvents_;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     bool shutDown_ = false;
     bool logOpen_ = false;
 };

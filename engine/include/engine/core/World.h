@@ -78,6 +78,7 @@ public:
     void flushDestroyed();
     // Destroys every object not kept across scenes, templates included, at once.
     void unloadScene();
+    void applicationPause(bool paused);
     void applicationQuit();
     // Destroys everything, kept objects included.
     void clear();
@@ -110,6 +111,8 @@ private:
     void deliverDisable(Component& component);
     void queueStart(Component& component);
     template <class Phase> void forEachStarted(const std::vector<Component*>& callees, Phase phase);
+    // The application's own callbacks (pause, quit) go to every awoken component, enabled or not.
+    template <class Callback> void forEachAwokenComponent(Callback callback);
     void destroyNow(std::vector<GameObject*> doomed, std::vector<Component*> doomedComponents);
     struct IdHash {
         size_t operator()(ObjectId id) const { return std::hash<uint64_t>{}(id.packed()); }

@@ -4,8 +4,8 @@
 // frame drawn by the renderer and shown, paced to the display's refresh (vsync where the driver offers
 // it, else sleeping to the same rate, 60 Hz by default). A frame whose picture would repeat the one on
 // screen is neither drawn nor swapped, so a screen at rest costs little more than the game's logic. F11 and Alt+Enter toggle fullscreen; closing
-// the window asks the engine to quit; while minimised the game goes on but draws nothing and wakes
-// only 20 times a second. In the browser the window is the page's canvas and the browser's animation
+// the window asks the engine to quit; minimised, the application is paused (Engine::setApplicationPaused:
+// a level shows its pause panel), draws nothing and wakes only 20 times a second. In the browser the window is the page's canvas and the browser's animation
 // frame runs the frames instead (platform/ApplicationLoopWeb.cpp): run() never returns there.
 //
 //   engine::Application app;

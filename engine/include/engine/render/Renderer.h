@@ -8,6 +8,7 @@
 // of the engine running when it is asked for a frame. GPU copies of meshes and pictures are made the
 // first time they are drawn and kept until their data is gone.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -56,6 +57,14 @@ public:
     static constexpr float kMinResolutionScale = 0.5f;
     void setResolutionScale(float scale);
     float resolutionScale() const { return resolutionScale_; }
+    // The most pixels the scene is drawn at, whatever the framebuffer's size (0: no limit): a phone's
+    // screen at three device pixels per CSS pixel has far more than its GPU can shade 60 times a
+    // second. Over it, the scene is drawn smaller by the same share on both sides, the resolution
+    // scale applied on top (so its steps still make the picture cheaper), the shadow map with it; the
+    // UI stays sharp.
+    void setScenePixelLimit(int pixels) { scenePixelLimit_ = std::max(pixels, 0); }
+    // The share of the framebuffer's width and height the scene is drawn at now.
+    float sceneScale() const;
 
     // Off while the window is minimised: the render phase then draws nothing.
     void setDrawing(bool drawing);
@@ -76,11 +85,20 @@ public:
     // calls this in the time it has after the first frame, and drawing a scene calls it before.
     // False (logged once) when they cannot be compiled: the scene is then not drawn.
     bool prepareScenePasses();
+    // The context and everything made on it are gone (a browser drops a page's WebGL context under
+    // memory pressure): every GPU copy is let go and nothing is drawn until contextRestored(), which,
+    // on the context made again (current, its target framebuffer bound), makes the shaders, the shadow
+    // map and the scaled target afresh; meshes, pictures and the UI's glyphs are copied again as they
+    // are next drawn, so the next frame shows what the lost one would have. False, with the reason,
+    // when the shaders cannot be made again (the renderer then stays lost).
+    void contextLost();
+    bool contextRestored(std::string& error);
+    bool lost() const { return passes_ == nullptr; }
 
     void render() override;
-    // Draws the current state of the scene into the bound framebuffer, always.
+    // Draws the current state of the scene into the bound framebuffer, always (unless lost).
     void drawFrame();
-    // The framebuffer as last drawn, rows top to bottom, fully opaque.
+    // The framebuffer as last drawn, rows top to bottom, fully opaque (empty while lost).
     void readPixels(Image& out) const;
     // Waits until the GPU has finished what was drawn (for timing a frame).
     void finish() const;
@@ -113,6 +131,7 @@ private:
     enum class ScenePasses : uint8_t { NotCompiled, Ready, Failed };
     ScenePasses scenePasses_ = ScenePasses::NotCompiled;
     float resolutionScale_ = 1.0f;
+    int scenePixelLimit_ = 0;
     RenderStats stats_;
 };
 

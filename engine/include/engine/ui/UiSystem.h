@@ -44,6 +44,16 @@ public:
     // Lays out every canvas for a window of that size; hit testing uses the latest layout.
     void layout(int windowWidth, int windowHeight);
 
+    // The edges of the window a phone's notch, rounded corners or home bar may hide, in window pixels:
+    // every canvas is laid out in the rest (the safe area), so no control sits under them; the
+    // scene still fills the whole window, and so does an element that fills its canvas (a backdrop,
+    // a dim), what it holds staying in the safe area. None by default.
+    struct SafeArea {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    };
+    void setSafeArea(SafeArea insets) { safeArea_ = insets; }
+    SafeArea safeArea() const { return safeArea_; }
+
     // One pointer event in window pixels, routed as beforeUpdate routes touches (for tools and tests
     // that have no input system).
     void pointer(int fingerId, Vec2 position, TouchPhase phase);
@@ -68,11 +78,13 @@ public:
 
 private:
     void visit(GameObject& object, const UiBox& parent, bool isCanvasRoot);
+    void coverTheInsets(const GameObject& canvasRoot, size_t first);
     void release(int fingerId, Vec2 position, bool click);
 
     Engine* engine_;
     std::vector<Element> elements_;
     Vec2 layoutSize_{0.0f};
+    SafeArea safeArea_;
     std::unordered_map<int, Ref<Selectable>> pressed_;
     uint64_t clickCount_ = 0;
     ObjectId lastClicked_;
