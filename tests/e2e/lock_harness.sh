@@ -9,7 +9,7 @@
 # LOCK_LANES and LOCK_ROUNDS make it longer (scripts/kill-harness.sh runs it at length); LOCK_SPANS
 # ("3000 7000 60000", milliseconds) gives round k the kth span, held from before the run starts.
 source "$(dirname "$0")/lib.sh"
-LANES=${LOCK_LANES:-12}
+LANES=${LOCK_LANES:-16}
 ROUNDS=${LOCK_ROUNDS:-18}
 # The keys a change that moves coins writes beside them.
 PARTNERS="UnlockLevels LastReward carspref2 carspref3 carspref4 carspref5 carspref6 carspref7 carspref8"

@@ -114,6 +114,8 @@ bool Renderer::init(std::string& error) {
 }
 
 bool Renderer::prepareScenePasses() {
+    // Nothing can be compiled while the context is lost; the new one compiles them when next needed.
+    if (lost()) return false;
     if (scenePasses_ != ScenePasses::NotCompiled) return scenePasses_ == ScenePasses::Ready;
     Passes& p = *passes_;
     std::string error;
