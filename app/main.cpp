@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -310,6 +311,13 @@ int main(int argc, char** argv) {
     // sounds must be done before the program's static data goes at exit.
     if (!options.headless) content::startMakingMenuArt();
     const int status = runGame(options);
+    // A game left within moments of its start is still making its sounds, at the lowest priority: on a
+    // busy machine that can take minutes, for nothing. The engine and the store are closed by now, so
+    // the process ends at once, without tearing down the static data the worker uses.
+    if (content::audio::makingClips()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     content::audio::finishMakingClips();
     return status;
 }

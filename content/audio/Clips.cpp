@@ -329,4 +329,10 @@ void finishMakingClips() {
     if (g_clips.valid()) g_clips.wait();
 }
 
+bool makingClips() {
+    std::lock_guard lock(g_clipsMutex);
+    return engine::kHasThreads && g_clips.valid() &&
+           g_clips.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 }  // namespace content::audio

@@ -55,5 +55,7 @@ void startMakingClips();
 const GameClips& gameClips();
 // Waits for a worker still making the clips, if one was started (before the program's static data goes).
 void finishMakingClips();
+// Whether a worker was started and is still making the clips.
+bool makingClips();
 
 }  // namespace content::audio
